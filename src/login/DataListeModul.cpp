@@ -1,0 +1,158 @@
+#include "DataListeModul.h"
+
+#include "companydb/CompanyDatabase.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "core/ProtectedValues.h"
+#include "core/Utilities.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+db::Database openConnection(const db::ConnectionSettings &settings)
+{
+    if (settings.kind == db::ConnectionSettings::Kind::Embedded)
+        return companydb::openFolder(QFileInfo(settings.companyFile).absolutePath());
+    return db::Database::open(settings);
+}
+
+} // namespace
+
+TDataListeModul::TDataListeModul(TProperties &properties, TProgramUser &user, QObject *parent)
+    : QObject(parent), m_properties(properties), m_user(user)
+{
+    TCPClient = new QTcpSocket(this);
+    tmrKontrol = new QTimer(this);
+    tmrKontrol->setObjectName(QStringLiteral("tmrKontrol"));
+    tmrKontrol->setInterval(60000);
+    connector = openConnection;
+    machineInfo = [this] { return MachineInfo::collect(m_properties.DisIpServisi()); };
+    portProbe = [](const QString &host, int port) { return PortKontrol(host, port); };
+}
+
+TDataListeModul::~TDataListeModul()
+{
+    dbSirket.close();
+    dbNetsis.close();
+}
+
+QString TDataListeModul::uygulamaAdi(const QString &kod) const
+{
+    return kod + QStringLiteral(".t") + QString::number(m_user.TerninalNo) + QStringLiteral(".v")
+        + VersiyonGetir(QCoreApplication::applicationFilePath());
+}
+
+db::ConnectionSettings TDataListeModul::baglantiAyarlari(const QString &applicationName) const
+{
+    db::ConnectionSettings s;
+    s.applicationName = applicationName;
+    s.connectTimeoutSeconds = 5;
+    s.commandTimeoutSeconds = 5;
+    const QString embedded = m_properties.GomuluVeritabani();
+    if (!embedded.isEmpty()) {
+        s.kind = db::ConnectionSettings::Kind::Embedded;
+        const QDir dir(embedded);
+        s.companyFile = dir.filePath(companydb::companyFileName());
+        s.erpFile = dir.filePath(companydb::erpFileName());
+        return s;
+    }
+    s.kind = db::ConnectionSettings::Kind::SqlServer;
+    s.host = m_properties.HostName();
+    s.port = m_properties.Port();
+    s.user = m_properties.decipherA(m_properties.UserName());
+    s.password = m_properties.decipherA(m_properties.Password());
+    s.database = m_properties.decipherA(m_properties.DataBase());
+    return s;
+}
+
+QString TDataListeModul::BannerConnection() const
+{
+    const db::ConnectionSettings s = baglantiAyarlari(QStringLiteral("banner"));
+    if (s.kind == db::ConnectionSettings::Kind::Embedded)
+        return s.companyFile;
+    return db::composeOdbcConnectionString(s);
+}
+
+int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli, bool kontrol)
+{
+    if (!kontrol && kod != m_user.KullaniciKodu)
+        return GirisKurulumKoduDegil;
+
+    if (!m_properties.QIVHost() && !portProbe(m_properties.ServisHost(), m_properties.Port()))
+        return GirisServisYok;
+
+    const QString appName = uygulamaAdi(kod);
+    if (!m_properties.DataBase().isEmpty())
+        m_properties.setKDatabase(m_properties.decipherA(m_properties.DataBase()));
+
+    dbSirket.close();
+    const db::ConnectionSettings settings = baglantiAyarlari(appName);
+    QCoreApplication::processEvents(); // keep the wait overlay painted
+    try {
+        dbSirket = connector(settings);
+    } catch (const std::exception &) {
+        dbSirket = db::Database();
+        return GirisVeritabaniYok;
+    }
+
+    const MachineInfo machine = machineInfo();
+    const db::ResultSet rs = dbSirket.query(
+        QStringLiteral("EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,"
+                       ":HDDID,:CPUID,:PRODUCTID,:WANIP,:LANIP"),
+        {{QStringLiteral("GIRISKODU"), kod},
+         {QStringLiteral("PASS"), Md5Hex(sifre)},
+         {QStringLiteral("TERMINALNO"), m_user.TerninalNo},
+         {QStringLiteral("ISPLASIYER"), girisSekli == GirisPlasiyer},
+         {QStringLiteral("ISKONTROL"), kontrol},
+         {QStringLiteral("HDDID"), machine.diskSerial},
+         {QStringLiteral("CPUID"), machine.processorId},
+         {QStringLiteral("PRODUCTID"), machine.productId},
+         {QStringLiteral("WANIP"), machine.publicIp},
+         {QStringLiteral("LANIP"), machine.localIp}});
+    if (rs.isEmpty())
+        return GirisTerminalYok;
+
+    cevabiOku(rs, girisSekli, kod);
+    return int(rs.toInt(0, QStringLiteral("SONUC")));
+}
+
+void TDataListeModul::cevabiOku(const db::ResultSet &rs, int girisSekli, const QString &kod)
+{
+    // The answer fills the record whatever SONUC says; the login window decides what to accept.
+    if (girisSekli == GirisCari) {
+        m_user.Durumu = rs.str(0, QStringLiteral("CARIDURUM"));
+        m_user.CariPlasiyerKodu = rs.str(0, QStringLiteral("PLSKODU"));
+        m_user.KargoLimitAktif = rs.toBool(0, QStringLiteral("IS_KARGOLIMIT"));
+        m_user.bYedek = rs.toBool(0, QStringLiteral("BYEDEK"));
+        m_user.FYedek = rs.toDouble(0, QStringLiteral("FYEDEK"));
+        m_user.SYedek = rs.str(0, QStringLiteral("SYEDEK"));
+        m_user.IadeYetki = rs.str(0, QStringLiteral("IADEYETKI"));
+        m_user.KullaniciTipi = 0;
+        m_user.Plasiyermi = QStringLiteral("H");
+        m_user.PlasiyerKodu.clear();
+        m_user.CepIsk = false;
+        return;
+    }
+    m_user.TicarisetUser = rs.str(0, QStringLiteral("NETSISADI"));
+    m_user.TicarisetPassword = KodCoz(rs.str(0, QStringLiteral("NETSISFIFRE")));
+    m_user.KullaniciTipi = int(rs.toInt(0, QStringLiteral("KULLANICITIPI")));
+    m_user.PlasiyerCariKisit.append(rs.str(0, QStringLiteral("PLSKISIT")));
+    m_user.CariPlasiyerKodu = rs.str(0, QStringLiteral("PLSKODU"));
+    m_user.CepIsk = rs.toBool(0, QStringLiteral("ISK_ISACTIVE"));
+    m_user.CepIskKisit = rs.toBool(0, QStringLiteral("ISKKISIT_ISACTIVE"));
+    m_user.bYedek = rs.toBool(0, QStringLiteral("BYEDEK"));
+    m_user.FYedek = rs.toDouble(0, QStringLiteral("FYEDEK"));
+    m_user.SYedek = rs.str(0, QStringLiteral("SYEDEK"));
+    m_user.SiparisMessage = rs.toBool(0, QStringLiteral("SIPARIS_MESSAGE"));
+    m_user.PosMessage = rs.toBool(0, QStringLiteral("POS_MESSAGE"));
+    m_user.IsOzelFiyat = rs.toBool(0, QStringLiteral("ISOZELFIYAT"));
+    m_user.IadeYetki = rs.str(0, QStringLiteral("IADEYETKI"));
+    m_user.Plasiyermi = QStringLiteral("E");
+    m_user.PlasiyerKodu = kod;
+    m_user.TerninalNo = 1;
+    m_user.SiparisGecebilme = true;
+}

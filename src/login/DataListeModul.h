@@ -1,0 +1,69 @@
+#pragma once
+
+#include "MachineInfo.h"
+#include "db/Database.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QTcpSocket;
+class QTimer;
+class TProperties;
+struct TProgramUser;
+
+// Login result codes of the company database's login procedure.
+enum GirisSonucu {
+    GirisKabul = 0,
+    GirisVeritabaniYok = 1,
+    GirisTanimHatali = 2,
+    GirisServisYok = 3,
+    GirisKurulumKoduDegil = 6,
+    GirisSifreYanlis = 7,
+    GirisTerminalYok = 8,
+};
+
+// Login kinds as the login window passes them.
+enum GirisSekli { GirisPlasiyer = 0, GirisCari = 1 };
+
+// Owns the company and ERP connections, the presence-service client and the watchdog timer for the
+// whole run, and runs the login procedure.
+class TDataListeModul : public QObject {
+    Q_OBJECT
+public:
+    TDataListeModul(TProperties &properties, TProgramUser &user, QObject *parent = nullptr);
+    ~TDataListeModul() override;
+
+    db::Database dbSirket;   // company database; connected by the first login attempt
+    db::Database dbNetsis;   // ERP database; opened when a screen first needs it
+    QTcpSocket *TCPClient = nullptr;
+    QTimer *tmrKontrol = nullptr;
+
+    // Connects with the installation's credentials and asks the company database to accept the
+    // user. Returns one of GirisSonucu (or another value the database chose). Errors of the login
+    // statement itself propagate as db::DbError.
+    int KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli, bool kontrol);
+
+    // The connection string that background loaders use for their own connection.
+    QString BannerConnection() const;
+
+    // "<code>.t<terminal>.v<version>": live clients are found on the server by this name.
+    QString uygulamaAdi(const QString &kod) const;
+
+    // The connection values for the current settings (host by the local/remote choice).
+    db::ConnectionSettings baglantiAyarlari(const QString &applicationName) const;
+
+    // Seams: how a connection is opened and how the fingerprint is read (tests stay offline).
+    std::function<db::Database(const db::ConnectionSettings &)> connector;
+    std::function<MachineInfo()> machineInfo;
+    std::function<bool(const QString &host, int port)> portProbe;
+
+    TProperties &properties() const { return m_properties; }
+    TProgramUser &user() const { return m_user; }
+
+private:
+    void cevabiOku(const db::ResultSet &rs, int girisSekli, const QString &kod);
+
+    TProperties &m_properties;
+    TProgramUser &m_user;
+};
