@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ProtectedValues.h"
+
+#include <QString>
+#include <optional>
+
+// The built-in values of one deployment, kept in "Dagitim.ini" beside the executable rather than in
+// source: enciphered credentials, the key material of the ciphers, server addresses and a few
+// switches. A missing file gives empty values.
+struct DeploymentValues {
+    // Cipher A texts.
+    QString userName;
+    QString password;
+    QString dataBase;
+    // Key material: the program key in 6-bit text, the stored 128-bit key, the check value and the
+    // date as a day count.
+    QString programKey;
+    QByteArray storedKey;
+    quint16 checkValue = 0;
+    quint16 keyDayCount = 0;
+    // The error-report mail password in 6-bit text.
+    QString emailPass;
+    QString companyWeb;
+    // Cipher B texts: the host value that older installations carry and the one that replaces it,
+    // the database port used when Ayarlar.ini has none, and the server named in the SQL Server
+    // client alias.
+    QString oldHost;
+    QString newHost;
+    QString defaultPort;
+    QString aliasHost;
+    // Plain address of the IP-echo service.
+    QString ipEchoUrl;
+    // Per-installation switches; unset keeps the program's default.
+    std::optional<bool> qivHost;
+    std::optional<bool> girisResmi;
+    std::optional<bool> ozelYaslandirma;
+    std::optional<bool> aracMarka;
+
+    bool found = false;
+
+    CipherKey cipherKey() const;
+
+    static DeploymentValues load(const QString &path);
+    static QString fileName() { return QStringLiteral("Dagitim.ini"); }
+};
