@@ -30,7 +30,11 @@ TDataListeModul::TDataListeModul(TProperties &properties, TProgramUser &user, QO
     tmrKontrol->setObjectName(QStringLiteral("tmrKontrol"));
     tmrKontrol->setInterval(60000);
     connector = openConnection;
-    machineInfo = [this] { return MachineInfo::collect(m_properties.DisIpServisi()); };
+    // An embedded demo database is local: no public-address lookup leaves the machine for it.
+    machineInfo = [this] {
+        const bool embedded = !m_properties.GomuluVeritabani().isEmpty();
+        return MachineInfo::collect(embedded ? QString() : m_properties.DisIpServisi());
+    };
     portProbe = [](const QString &host, int port) { return PortKontrol(host, port); };
 }
 

@@ -2,7 +2,7 @@
 
 #include "DataListeModul.h"
 #include "GirisSonuc.h"
-#include "companydb/DemoData.h"
+#include "companydb/Passwords.h"
 #include "core/Messages.h"
 #include "core/ProgramDurumu.h"
 #include "core/ProgramUser.h"
@@ -46,7 +46,7 @@ TfrmGirisEkrani::TfrmGirisEkrani(TDataListeModul &data, QWidget *parent) : QDial
 
     edtKullaniciKodu = new QLineEdit(this);
     edtKullaniciKodu->setObjectName(QStringLiteral("edtKullaniciKodu"));
-    edtKullaniciKodu->setText(IniOku(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QString()));
+    edtKullaniciKodu->setText(IniOku(props.AyarlarDosyasi(), QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QString()));
     edtKullaniciSifre = new QLineEdit(this);
     edtKullaniciSifre->setObjectName(QStringLiteral("edtKullaniciSifre"));
     edtKullaniciSifre->setEchoMode(QLineEdit::Password);
@@ -109,8 +109,8 @@ bool TfrmGirisEkrani::GirisDene()
         }
     }
     if (sonuc == GirisKabul) {
-        IniYaz(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), kod);
-        IniYaz(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("Terminal"),
+        IniYaz(m_data.properties().AyarlarDosyasi(), QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), kod);
+        IniYaz(m_data.properties().AyarlarDosyasi(), QStringLiteral("Giris"), QStringLiteral("Terminal"),
                QString::number(m_data.user().TerninalNo));
         ProgramDurumu::GirisYapildi = true;
         if (fGirisSekli == GirisCari)
