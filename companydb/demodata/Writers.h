@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Random.h"
+#include "companydb/DemoData.h"
+#include "companydb/SqliteApi.h"
+
+#include <QDate>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+// The demo generator's parts. Each writes one area through the bulk connection (company file
+// with the ERP file attached as "erp"), inside the generator's single transaction.
+namespace companydb::demo {
+
+struct Context {
+    const sqlite::Connection &db;
+    const DemoOptions &options;
+    QDate today; // the demo's fixed "today": dates are placed relative to it
+};
+
+// Each area draws from its own random stream, so that more products do not change the dealers.
+Random streamFor(const DemoOptions &options, quint64 area);
+
+using Row = std::vector<std::pair<QString, QVariant>>;
+// One INSERT of a small table; values bound by type (null, integer, float, text).
+void insertRow(const sqlite::Connection &db, const QString &table, const Row &row);
+void bindVariant(sqlite::Statement &st, int index, const QVariant &value);
+
+// Settings row, currencies, branches, warehouses, brands, categories, vehicles.
+void writeReferenceData(const Context &ctx);
+// Sales reps, sales support, dealers with terminals, permissions and discounts, ERP customers.
+QList<DemoLogin> writePeople(const Context &ctx);
+// Products with stock, OEM numbers, equivalents, complement groups and their ERP cards.
+void writeProducts(const Context &ctx);
+
+} // namespace companydb::demo
