@@ -145,14 +145,16 @@ const Param *findParam(const Params &params, QStringView name)
 
 void readRows(sqlite3 *db, sqlite3_stmt *stmt, ResultSet &rs, const QString &excerpt)
 {
+    // The names are read after the first step: a cached statement that SQLite prepares again
+    // after a schema change only reports its new columns from then on.
+    int rc = sqlite3_step(stmt);
     const int columns = sqlite3_column_count(stmt);
     QStringList names;
     names.reserve(columns);
     for (int c = 0; c < columns; ++c)
         names << QString::fromUtf8(sqlite3_column_name(stmt, c));
     rs.setColumns(names);
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
+    for (;; rc = sqlite3_step(stmt)) {
         if (rc == SQLITE_DONE)
             return;
         if (rc != SQLITE_ROW)

@@ -392,3 +392,16 @@ TEST(EmbeddedBackendOpen, UnreadableFileIsADbError)
     s.companyFile = QStringLiteral("/nonexistent-folder/sirket.db");
     EXPECT_THROW(Database::open(s), DbError);
 }
+
+TEST_F(EmbeddedBackendTest, CachedSelectSeesColumnsAddedAfterItRan)
+{
+    const QString text = QStringLiteral("select * from tb_sepet");
+    ASSERT_FALSE(m_db.query(text).hasColumn(QStringLiteral("yeni_kolon")));
+    m_db.exec(QStringLiteral("alter table tb_sepet add column yeni_kolon text"));
+    m_db.exec(QStringLiteral("insert into tb_sepet (cari_kodu, stok_kodu, miktar, yeni_kolon) values ('1', 'S', 1, 'x')"));
+    const ResultSet rs = m_db.query(text);
+    ASSERT_TRUE(rs.hasColumn(QStringLiteral("yeni_kolon")));
+    EXPECT_EQ(rs.str(0, QStringLiteral("yeni_kolon")), QStringLiteral("x"));
+    // An empty answer must carry the new columns too.
+    EXPECT_TRUE(m_db.query(text + QStringLiteral(" where 1=0")).hasColumn(QStringLiteral("yeni_kolon")));
+}
