@@ -7,9 +7,19 @@ bool MusteriYukle(const db::Database &db, TProgramUser &user, const QString &car
 {
     const db::ResultSet rs = db.query(QStringLiteral("select * from VW_CARI where cari_kod=:cari_kod"),
                                       {{QStringLiteral("cari_kod"), cariKodu}});
-    if (rs.isEmpty())
-        return false;
     user.CariKodu = cariKodu;
+    if (rs.isEmpty()) {
+        user.Cariisim.clear();
+        user.CariAdres.clear();
+        user.CariIl.clear();
+        user.CariIlce.clear();
+        user.CariTel.clear();
+        user.Durumu.clear();
+        user.AyniCari.clear();
+        user.KargoLimitAktif = false;
+        user.KosulKodu.clear();
+        return false;
+    }
     user.Cariisim = rs.str(0, QStringLiteral("cari_isim"));
     user.CariAdres = rs.str(0, QStringLiteral("adres1"));
     user.CariIl = rs.str(0, QStringLiteral("il"));
