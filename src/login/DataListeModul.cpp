@@ -1,5 +1,6 @@
 #include "DataListeModul.h"
 
+#include "Watchdog.h"
 #include "companydb/CompanyDatabase.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -81,6 +82,40 @@ QString TDataListeModul::BannerConnection() const
     return db::composeOdbcConnectionString(s);
 }
 
+bool TDataListeModul::BaglantiKontrol()
+{
+    if (m_bekci)
+        return m_bekci->BaglantiKontrol();
+    return VeritabaniniYenidenAc();
+}
+
+bool TDataListeModul::VeritabaniniYenidenAc()
+{
+    const QString appName = m_uygulamaAdi.isEmpty() ? uygulamaAdi(m_user.KullaniciKodu) : m_uygulamaAdi;
+    dbSirket.close();
+    try {
+        dbSirket = connector(baglantiAyarlari(appName));
+    } catch (const std::exception &) {
+        dbSirket = db::Database();
+        return false;
+    }
+    return dbSirket.isOpen();
+}
+
+void TDataListeModul::bekciKaydet(TBaglantiBekcisi *bekci)
+{
+    if (m_tickBaglantisi)
+        disconnect(m_tickBaglantisi);
+    m_bekci = bekci;
+    if (bekci)
+        m_tickBaglantisi = connect(tmrKontrol, &QTimer::timeout, bekci, &TBaglantiBekcisi::tmrKontrolTimer);
+}
+
+TBaglantiBekcisi *TDataListeModul::bekci() const
+{
+    return m_bekci.data();
+}
+
 int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre, int girisSekli, bool kontrol)
 {
     if (!kontrol && kod != m_user.KullaniciKodu)
@@ -90,6 +125,7 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
         return GirisServisYok;
 
     const QString appName = uygulamaAdi(kod);
+    m_uygulamaAdi = appName;
     if (!m_properties.DataBase().isEmpty())
         m_properties.setKDatabase(m_properties.decipherA(m_properties.DataBase()));
 

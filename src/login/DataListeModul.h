@@ -4,11 +4,13 @@
 #include "db/Database.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 class QTcpSocket;
 class QTimer;
+class TBaglantiBekcisi;
 class TProperties;
 struct TProgramUser;
 
@@ -47,6 +49,21 @@ public:
     // The connection string that background loaders use for their own connection.
     QString BannerConnection() const;
 
+    // The reconnect test run before searches and customer changes and after lost connections:
+    // the watchdog of the main window carries it out (it also re-registers with the presence
+    // service and ends the program when the database is gone). Before a watchdog exists only the
+    // database is reopened. True when dbSirket is open again.
+    bool BaglantiKontrol();
+
+    // Closes dbSirket and opens it again with the last login's application name; false when the
+    // database cannot be reached (dbSirket is then left closed).
+    bool VeritabaniniYenidenAc();
+
+    // The main window's watchdog registers here: BaglantiKontrol goes to it and tmrKontrol's
+    // ticks run its keep-alive. nullptr unregisters.
+    void bekciKaydet(TBaglantiBekcisi *bekci);
+    TBaglantiBekcisi *bekci() const;
+
     // "<code>.t<terminal>.v<version>": live clients are found on the server by this name.
     QString uygulamaAdi(const QString &kod) const;
 
@@ -66,4 +83,7 @@ private:
 
     TProperties &m_properties;
     TProgramUser &m_user;
+    QString m_uygulamaAdi; // of the last login attempt; a reconnect reuses it
+    QPointer<TBaglantiBekcisi> m_bekci;
+    QMetaObject::Connection m_tickBaglantisi;
 };
