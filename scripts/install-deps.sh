@@ -10,6 +10,7 @@ PACKAGES=(
   unixodbc-dev unixodbc tdsodbc libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  libsecret-1-dev
 )
 if [ "${1:-}" = "--with-tools" ]; then PACKAGES+=(imagemagick); fi
 
