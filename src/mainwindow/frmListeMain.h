@@ -1,17 +1,43 @@
 #pragma once
 
+#include "AnaPencereKancalari.h"
+#include "EkranAyarlari.h"
 #include "core/ProgramUser.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <exception>
 #include <memory>
 
+enum class Ikon;
+class FareTekerlegi;
+class ModalKarartma;
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class SayfaKontrol;
+class TBaglantiBekcisi;
+class TTemsilciSohbetResmi;
 class TDataListeModul;
+class TfrmPreloader;
 class TProperties;
+struct CariYetkileri;
+struct FirmaAyarlari;
 
-// The main window. Its creation makes the program-wide settings object and user record and must
-// not touch the database (the data module does not exist yet); its first showing runs the login
-// and the start-up sequence.
+// The one main window: a tool bar of navigation buttons on top, a page control of work areas
+// whose tabs are hidden, a footer banner and a status bar. Its creation makes the program-wide
+// settings object and user record and must not touch the database (the data module does not exist
+// yet); its first showing runs the login and the start-up sequence. Widgets, actions and timers
+// carry the design names as member names and object names.
 class TfrmListeMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -20,25 +46,232 @@ public:
 
     TProperties &properties() const { return *m_properties; }
     TProgramUser &user() { return m_user; }
-    void setDataModule(TDataListeModul *data) { m_data = data; }
+    // The data module arrives right after the window (creation order); the watchdog and the
+    // activity clock are built on it.
+    void setDataModule(TDataListeModul *data);
+    TDataListeModul *dataModule() const { return m_data; }
+    TBaglantiBekcisi *baglantiBekcisi() const { return m_bekci; }
+    TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
 
-    // The start-up sequence after the window first shows; false when the program must end.
+    // The first showing runs the start-up sequence; tests that only show the frame turn it off.
+    bool ilkGosterimdeBaslat = true;
+
+    AnaPencereDiyaloglari diyaloglar;
+    CalismaAlaniKancalari kancalar;
+    // What settings and permissions decided for widgets and grid columns of later work areas.
+    const EkranAyarlari &ekranAyarlari() const { return m_ekran; }
+
+    // --- start-up (first showing) -------------------------------------------------------------
+    // The whole sequence; false when the program must end (the caller clears the logged-in flag
+    // and closes the window).
     bool BaslangicSirasi();
+
+    // --- customer, settings, permissions ----------------------------------------------------
+    // Makes a customer current and refreshes the work area; every customer change goes here.
+    bool MusteriYukle(const QString &cariKodu);
     // Shows the current customer in the name bar and the status bar.
     void MusteriBilgisiGoster();
+    // Applies every company setting that acts on the window, after they were loaded.
+    void FirmaAyarlariUygula();
+    // Applies a dealer's permissions to pages, buttons, menu items and grid columns.
+    void YetkileriUygula(const CariYetkileri &yetki);
+    // The sales rep's contact card on the right of the tool bar.
+    void TemsilciKartiYukle();
+    const FirmaAyarlari &firmaAyarlari() const { return *m_firma; }
 
+    // --- window-wide behaviour -----------------------------------------------------------------
+    // True when the error means the connection to the company database is gone.
+    static bool HataKontrol(const std::exception &error);
+    // Reports an error that a handler did not expect: a lost connection reconnects, anything else
+    // goes to the error handler.
+    void HataIsle(const std::exception &error);
+    bool FormCloseQuery();
+    void ProgramClose();
+    void FormResize();
+    // Fits the top bar into the window's width: the small buttons lose their captions (keeping
+    // their hints) when the captions do not fit.
+    void UstBariSigdir();
+    // Dims the window while modal dialogs are open (when the company setting asks for it);
+    // installed at the end of the start-up. ModalBegin/ModalEnd are its two handlers.
+    void ModalKarartmaKur();
+    void ModalBegin();
+    void ModalEnd();
+    ModalKarartma *modalKarartma() const { return m_karartma; }
+
+    // Puts a work area's content into its page in place of the placeholder.
+    void SayfaIcerigiYerlestir(QWidget *sayfa, QWidget *icerik);
+
+    // --- navigation ------------------------------------------------------------------------------
+    void btnAramaClick();
+    void actSepetExecute();
+    void ackSepetExecute();
+    void ackHizliAramaExecute();
+    void btnSiparisClick();
+    void btnStokClick();
+    void btnKampanyaClick();
+    void btnFinansClick();
+    void btnTaccatClick();
+    void btnKatalogClick();
+    void btnPlasiyerClick();
+    void btnSatisDestekClick();
+    void btnOemFiyatlarClick();
+    void btnSanalPosClick();
+    void btnIadeClick();
+    void btnHelpClick();
+    void btnPasswordChangeClick();
+    void ackIskontoExecute();
+    void actFooterExecute();
+    void tabAramaShow();
+    void tabSepetShow();
+    void tabSepetHide();
+    // The page that the work area shows, and the tool button shown pressed.
+    QWidget *aktifSayfa() const;
+    QToolButton *basiliDugme() const;
+
+    // --- regions -------------------------------------------------------------------------------
+    QFrame *RzPanel1 = nullptr;
+    QFrame *tbrMain = nullptr;
+    QFrame *RzToolbar1 = nullptr, *RzToolbar2 = nullptr, *RzToolbar3 = nullptr, *RzToolbar4 = nullptr;
+    QFrame *RzToolbar8 = nullptr;
+    QGroupBox *grpTemsilci = nullptr;
+    QLabel *lblTemsilciAdi = nullptr, *lblTemsilciCep = nullptr, *lblTemsilciMail = nullptr;
+    TTemsilciSohbetResmi *cxImage2 = nullptr;
+    QSplitter *cxSplitter1 = nullptr;
     QLabel *pnlMusteriAdi = nullptr;
-    QList<QLabel *> StatusPanels;
+    SayfaKontrol *pgcWorkArea = nullptr;
+    QFrame *pnlFooter = nullptr;
+    QLabel *imgFooter = nullptr;
+    QToolButton *btnFooterPrior = nullptr, *btnFooterNext = nullptr;
+    QStatusBar *StBarMain = nullptr;
+    QList<QLabel *> StatusPanels;  // the six panels, left to right
+    QLabel *tmrAktif = nullptr;    // active-time display
+
+    // Banner strip and news line over the product search.
+    QFrame *pnlBanner = nullptr;
+    QLabel *imgLeftBanner = nullptr, *imgRightBanner = nullptr;
+    QToolButton *btnPrior = nullptr, *btnNext = nullptr;
+    QLabel *ledHaber = nullptr;
+    // The quick-search box, set by the product search when it puts its content in.
+    QLineEdit *edtHizliArama = nullptr;
+
+    // --- tool buttons ----------------------------------------------------------------------------
+    QButtonGroup *grpAnaDugmeler = nullptr; // the exclusive group of the main tool bar
+    QToolButton *btnArama = nullptr, *btnSepet = nullptr, *btnSiparis = nullptr, *btnStok = nullptr;
+    QToolButton *btnKampanya = nullptr, *btnFinans = nullptr, *btnTaccat = nullptr, *btnKatalog = nullptr;
+    QToolButton *btnPlasiyer = nullptr, *btnSatisDestek = nullptr, *btnOemFiyatlar = nullptr;
+    QToolButton *btnSanalPos = nullptr, *btnIade = nullptr, *btnIstekSikayet = nullptr;
+    QToolButton *btnHelp = nullptr, *btnRemoteDesktop = nullptr;
+    QToolButton *btnPasswordChange = nullptr, *btnTakipDenetle = nullptr;
+    QToolButton *RzToolButton1 = nullptr, *btnCariRehber = nullptr;
+    QToolButton *btnVade = nullptr, *btnMusteriBilgi = nullptr;
+
+    // --- pages -----------------------------------------------------------------------------------
+    QWidget *tabArama = nullptr, *tabSepet = nullptr, *tabSiparis = nullptr, *tabStok = nullptr;
+    QWidget *tabKampanya = nullptr, *tabFinans = nullptr, *tabTeccat = nullptr, *tabKatalog = nullptr;
+    QWidget *tabPlasiyer = nullptr, *tabSatisDestek = nullptr, *tabOemFiyat = nullptr, *tabOemWeb = nullptr;
+    QWidget *tabSanalPOS = nullptr, *TabIade = nullptr;
+
+    SayfaKontrol *pgcArama = nullptr;
+    QWidget *tabStokListesi = nullptr, *tabOemNumaralari = nullptr;
+    SayfaKontrol *pgcSiparis = nullptr;
+    QWidget *tab_bekleyensiparistakibi = nullptr, *tab_onaylanmissiparistakibi = nullptr;
+    QWidget *tab_stoktakibi = nullptr, *tab_SiparisBakiye = nullptr;
+    SayfaKontrol *pgcStok = nullptr;
+    QWidget *tabBugunGirenler = nullptr, *tabEnCokSatan = nullptr, *tabMarkaSatis = nullptr;
+    SayfaKontrol *pgcKampanya = nullptr;
+    QWidget *tabFiles = nullptr;
+    SayfaKontrol *pgcFinans = nullptr;
+    QWidget *tabCariHareket = nullptr, *tabYaslandirma = nullptr, *tabEvrakListesi = nullptr;
+    QWidget *tabBABS = nullptr, *tabBankaHesaplari = nullptr, *tabPuan = nullptr;
+    SayfaKontrol *pgcPlasiyer = nullptr;
+    QWidget *tabBugunSiparis = nullptr, *tabPlasiyerBildirim = nullptr, *tabTahsil = nullptr;
+    QWidget *tabHareketsizStok = nullptr, *tabFiyatDegisenler = nullptr, *tabMusteriSiparisBakiye = nullptr;
+    QWidget *tabTakipKontrol = nullptr, *tabPlsSanalPOS = nullptr, *tabPlasiyerPrim = nullptr;
+    QWidget *tabBolgeYaslandirma = nullptr, *tabMarkaPlasiyerAnaliz = nullptr;
+    QWidget *tabTahsilatIadeAnaliz = nullptr, *tabAramaSorgulama = nullptr, *tabOnline = nullptr;
+    QWidget *tabBekleyenIrsaliyeler = nullptr;
+    SayfaKontrol *pgcSatisDestek = nullptr;
+    QWidget *tabSiparisOnay = nullptr, *tabSiparisBakiyeIslem = nullptr, *tabSevkHazir = nullptr;
+    QWidget *tabSevkEdilemeyen = nullptr, *tabPrim = nullptr, *tabKritikStok = nullptr;
+    QWidget *tabMarkaSatisAnaliz = nullptr, *tabBABSFull = nullptr, *tabIslemler = nullptr;
+    SayfaKontrol *pgcOemFiyat = nullptr;
+    SayfaKontrol *pgcSanalPos = nullptr;
+    QWidget *tabPosDuyuru = nullptr, *tabPos = nullptr, *tabPos2 = nullptr, *tabPosMakbuz = nullptr;
+    QLabel *imgPOS = nullptr;
+
+    // --- actions and menu items ---------------------------------------------------------------------
+    QAction *ackCariSecim = nullptr, *actTemizle = nullptr, *actSepet = nullptr, *ackSepet = nullptr;
+    QAction *ackHizliArama = nullptr, *ackResim = nullptr, *ackIskonto = nullptr, *ackSepetSecim = nullptr;
+    QAction *ackCalculator = nullptr, *ackTumSepetSecim = nullptr, *ackMusteriSepetSecim = nullptr;
+    QAction *actFooter = nullptr, *actMusteriBilgileri = nullptr;
+    QMenu *pmArama = nullptr; // pop-up menu of the product grid
+    QAction *mmTakipListesineEkle = nullptr, *mmAlanAyarlari = nullptr, *mmMuadilleriniGoster = nullptr;
+    QAction *mmTamamlayiciGoster = nullptr, *mnItemArama_Excel = nullptr, *mnItemArama_StokHareket = nullptr;
+    QAction *mmStokHareket = nullptr, *mmStokKoduKopyala = nullptr;
+    QAction *mmSiparisBakiye = nullptr, *mmSiparisBakiyeCari = nullptr;
+    QMenu *ppSepet = nullptr; // pop-up menu of the basket grid
+    QAction *SattrSil1 = nullptr, *MiktarDeitir1 = nullptr, *mnItemSepet_Excel = nullptr;
+    QAction *mmStokKoduKopyalaSpt = nullptr, *mmSeciliurunleriFarkliCariyeaktar = nullptr;
+    QAction *mmBugungiren = nullptr, *mmEnCokSatan = nullptr, *mmMarkaSatis = nullptr;
+
+    // --- timers ------------------------------------------------------------------------------------
+    QTimer *tmrTakipListesi = nullptr, *tmrReklam = nullptr, *tmrReklam2 = nullptr;
+    QTimer *TimerVersiyonKontrol = nullptr, *tmrSiparisOnay = nullptr, *TimerPos = nullptr;
+    QTimer *tmrYuruyenYazi = nullptr, *tmrBannerLeft = nullptr, *tmrBannerRight = nullptr, *tmrFooter = nullptr;
+    // Every timer of the window, in the order ProgramClose stops them.
+    QList<QTimer *> zamanlayicilar() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool CariSec();
+    // Building the frame (one file each).
+    void UstBarOlustur();
+    QToolButton *anaDugme(const QString &ad, const QString &baslik, Ikon ikon, bool gorunur = true);
+    QToolButton *kucukDugme(QFrame *bar, const QString &ad, const QString &baslik, Ikon ikon);
+    void SayfalariOlustur();
+    void AramaSayfasiOlustur();
+    void AltBolgeOlustur();
+    void DurumCubuguOlustur();
+    void EylemleriOlustur();
+    QAction *eylem(const QString &ad, const QString &baslik, const QKeySequence &kisayol);
+    void ZamanlayicilariOlustur();
+    QTimer *zamanlayici(const QString &ad, int aralik);
+    void GezintiyiBagla();
+    void sayfaAc(QWidget *sayfa, QToolButton *dugme);
+    void VarsayilanDiyaloglar();
+    void VarsayilanKancalar();
+
+    // Start-up steps, in order.
+    bool GirisEkraniAdimi();
+    void ZorunluSifreAdimi();
+    bool FirmaAyarlariAdimi();
+    bool CariSecimAdimi();
+    void AyarlariUygulamaAdimi();
+    void KullaniciUyarilariAdimi();
+    void BaglantiBekcisiAdimi();
+    bool VersiyonAdimi();
+    void SiparisBakiyesiAdimi();
+    void MesajZamanlayicilariAdimi();
+
+    // Settings helpers: record a decision for a later work area and apply it to a widget of
+    // that name if it already exists.
+    void gorunurYap(const QString &ad, bool gorunur);
+    void baslikVer(const QString &ad, const QString &baslik);
+    void bannerZamanlayiciBaslat(QTimer *timer);
+    int sepetSatirSayisiVarsayilan() const;
 
     std::unique_ptr<TProperties> m_properties;
     TProgramUser m_user;
     TDataListeModul *m_data = nullptr;
+    TBaglantiBekcisi *m_bekci = nullptr;
+    std::unique_ptr<FirmaAyarlari> m_firma;
+    EkranAyarlari m_ekran;
+    ModalKarartma *m_karartma = nullptr;
+    FareTekerlegi *m_tekerlek = nullptr;
     bool m_firstShow = true;
+    bool m_kapandi = false;
 };
