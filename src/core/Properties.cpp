@@ -1,5 +1,6 @@
 #include "core/Properties.h"
 
+#include "core/IniFile.h"
 #include "core/Utilities.h"
 
 #include <QDir>
@@ -113,4 +114,12 @@ QString TProperties::GomuluVeritabani() const
 {
     const QString folder = ayarlarValue(kConnect, QStringLiteral("Gomulu")).trimmed();
     return folder.isEmpty() ? QString() : QDir::cleanPath(QDir(m_programDir).absoluteFilePath(folder));
+}
+
+QString TProperties::TemsilciSohbetServisi() const
+{
+    IniFile ini(QDir(m_programDir).filePath(DeploymentValues::fileName()));
+    const QString value = ini.load() ? ini.value(QStringLiteral("Firma"), QStringLiteral("SohbetServisi")).value_or(QString())
+                                     : QString();
+    return value.trimmed().isEmpty() ? QStringLiteral("https://api.whatsapp.com") : value.trimmed();
 }

@@ -68,6 +68,9 @@ public:
     QString ProgramKlasoru() const { return m_programDir; }
     QString AyarlarDosyasi() const;
     QString DisIpServisi() const { return m_deploy.ipEchoUrl; }
+    // Base address of the messaging service behind the representative's chat link: Dagitim.ini
+    // [Firma] SohbetServisi, the public click-to-chat service when the key is missing.
+    QString TemsilciSohbetServisi() const;
     bool DagitimBulundu() const { return m_deploy.found; }
 
     // Appearance, applied once by the main window.

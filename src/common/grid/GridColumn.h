@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <Qt>
+
+class TProperties;
+
+// How one grid column shows one field of a result set. Screens describe their grids with a list of
+// these instead of subclassing the model, so every grid formats, colours and exports alike.
+struct GridColumn {
+    enum Summary { None, Count, Sum };
+
+    QString field;           // result-set column, matched without regard to case; empty: no data
+    QString caption;
+    int width = -1;          // pixels; -1 keeps the view's default
+    bool visible = true;
+    QString format;          // number (",0.00;-,0.00", ",0", "0.00 %") or date ("dd.MM.yyyy")
+    Qt::Alignment alignment = {}; // empty: numbers right, icons centred, the rest left
+    QMap<QString, QString> iconMap; // code value -> icon (resource path, file or theme name)
+    QString hint;            // tool tip of every cell; a model hint provider may refine it
+    Summary summary = None;  // footer summary over all rows
+    QString summaryFormat;   // empty: the column's format for sums, plain digits for counts
+    QString summaryText;     // put before the value, or around it when it holds "%1"
+    bool cost = false;       // a cost column: own colour and weight, kept out of exports when hidden
+};
+
+// The columns of one grid, in their initial order, plus the view-wide settings.
+struct GridLayout {
+    QList<GridColumn> columns;
+    int headerHeight = 35;
+    int rowHeight = 0;       // 0: from the font
+    bool sortable = true;    // header clicks sort
+    QColor gridLineColor = QColor(0xEB, 0xEB, 0xEB);
+
+    int indexOf(const QString &field) const; // -1 when no column shows the field
+    GridColumn *column(const QString &field);
+    const GridColumn *column(const QString &field) const;
+};
+
+// The grid colours of the appearance settings; the defaults are the built-in ones.
+struct GridColors {
+    QColor first = QColor(0xEB, 0xEB, 0xEB);  // even rows
+    QColor next = QColor(0xFF, 0xFF, 0x9B);   // odd rows
+    QColor cost = QColor(0x91, 0x98, 0xAC);
+    QColor active = QColor(0x00, 0x1F, 0x96); // selected row
+    QColor activeText = QColor(Qt::white);
+    QColor headerText = QColor(Qt::black);
+
+    static GridColors fromProperties(const TProperties &properties);
+};

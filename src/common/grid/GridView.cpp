@@ -1,0 +1,257 @@
+#include "common/grid/GridView.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+
+#include <utility>
+
+namespace {
+
+int footerHeightFor(const QWidget *w)
+{
+    return w->fontMetrics().height() + 10;
+}
+
+} // namespace
+
+GridView::GridView(QWidget *parent)
+    : QTableView(parent)
+{
+    setObjectName(QStringLiteral("GridView"));
+    m_ownModel = new GridModel(this);
+    m_footer = new GridFooter(this);
+    m_footer->setObjectName(QStringLiteral("GridFooter"));
+
+    // Read-only grid, whole-row selection, no user editing or column moving.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setAlternatingRowColors(false); // the model paints the two row colours
+    verticalHeader()->hide();
+    // Fixed row heights: the view never measures rows, which keeps large results fast.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    QFont headerFont = horizontalHeader()->font();
+    headerFont.setBold(true);
+    horizontalHeader()->setFont(headerFont);
+
+    QFont content(QStringLiteral("Tahoma"));
+    content.setPixelSize(12);
+    setFont(content);
+
+    connect(horizontalHeader(), &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
+
+    setGridModel(m_ownModel);
+}
+
+void GridView::setGridModel(GridModel *model)
+{
+    for (const auto &c : m_modelConnections)
+        disconnect(c);
+    m_modelConnections.clear();
+    m_model = model ? model : m_ownModel;
+    setModel(m_model);
+    connectModel();
+    applyLayout();
+}
+
+void GridView::connectModel()
+{
+    auto refresh = [this] {
+        m_footer->update();
+        updateGeometries();
+    };
+    // New rows keep what the user did to the columns; a new layout starts from its design.
+    m_modelConnections << connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_headerState = m_model->isChangingLayout() ? QByteArray() : horizontalHeader()->saveState();
+    });
+    m_modelConnections << connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        const QByteArray state = std::exchange(m_headerState, QByteArray());
+        if (state.isEmpty() || !horizontalHeader()->restoreState(state))
+            applyLayout();
+        else
+            updateGeometries();
+    });
+    m_modelConnections << connect(m_model, &QAbstractItemModel::layoutChanged, m_footer, qOverload<>(&QWidget::update));
+    m_modelConnections << connect(m_model, &QAbstractItemModel::dataChanged, m_footer, qOverload<>(&QWidget::update));
+    m_modelConnections << connect(m_model, &QAbstractItemModel::headerDataChanged, m_footer, refresh);
+    m_modelConnections << connect(m_model, &GridModel::columnVisibilityChanged, this,
+                                  [this, refresh](int column, bool visible) {
+                                      setColumnHidden(column, !visible);
+                                      refresh();
+                                  });
+}
+
+void GridView::setGridLayout(const GridLayout &layout)
+{
+    m_model->setGridLayout(layout); // the reset applies it
+}
+
+void GridView::setResultSet(db::ResultSet resultSet)
+{
+    m_model->setResultSet(std::move(resultSet));
+}
+
+void GridView::setColors(const GridColors &colors)
+{
+    m_model->setColors(colors);
+    applyPalette();
+}
+
+void GridView::applyPalette()
+{
+    const GridColors &colors = m_model->colors();
+    const GridLayout &layout = m_model->gridLayout();
+    QPalette pal = palette();
+    // the view style takes the grid-line colour from the Mid role
+    pal.setColor(QPalette::Mid, layout.gridLineColor);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight, colors.active);
+        pal.setColor(group, QPalette::HighlightedText, colors.activeText);
+    }
+    setPalette(pal);
+    QPalette headerPal = horizontalHeader()->palette();
+    headerPal.setColor(QPalette::ButtonText, colors.headerText);
+    headerPal.setColor(QPalette::WindowText, colors.headerText);
+    horizontalHeader()->setPalette(headerPal);
+}
+
+void GridView::applyLayout()
+{
+    const GridLayout &layout = m_model->gridLayout();
+    applyPalette();
+
+    for (int i = 0; i < layout.columns.size(); ++i) {
+        const GridColumn &c = layout.columns[i];
+        setColumnHidden(i, !c.visible);
+        if (c.width > 0)
+            setColumnWidth(i, c.width);
+    }
+    if (layout.headerHeight > 0)
+        horizontalHeader()->setFixedHeight(layout.headerHeight);
+    const int rowHeight = layout.rowHeight > 0 ? layout.rowHeight : fontMetrics().height() + 6;
+    verticalHeader()->setMinimumSectionSize(std::min(rowHeight, verticalHeader()->minimumSectionSize()));
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+
+    horizontalHeader()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+    if (layout.sortable != isSortingEnabled())
+        setSortingEnabled(layout.sortable);
+    m_footer->setVisible(hasFooter());
+    updateGeometries();
+    m_footer->update();
+}
+
+void GridView::setColumnVisible(const QString &field, bool visible)
+{
+    const int column = m_model->gridLayout().indexOf(field);
+    if (column >= 0)
+        m_model->setColumnVisible(column, visible); // the view follows the signal
+}
+
+QList<int> GridView::visibleColumnsInViewOrder() const
+{
+    QList<int> out;
+    const QHeaderView *header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical >= 0 && !isColumnHidden(logical))
+            out << logical;
+    }
+    return out;
+}
+
+bool GridView::hasFooter() const
+{
+    if (!m_model)
+        return false;
+    for (const GridColumn &c : m_model->gridLayout().columns)
+        if (c.summary != GridColumn::None)
+            return true;
+    return false;
+}
+
+QRect GridView::footerCellRect(int column) const
+{
+    return m_footer->cellRect(column);
+}
+
+void GridView::updateGeometries()
+{
+    // The base class resets the viewport margins to the headers' sizes; the footer then claims the
+    // bottom margin. Setting the same margins again causes no further resize, so this settles.
+    QTableView::updateGeometries();
+    if (!m_footer)
+        return; // still under construction
+    const int footerHeight = hasFooter() ? footerHeightFor(this) : 0;
+    const QMargins m = viewportMargins();
+    if (m.bottom() != footerHeight)
+        setViewportMargins(m.left(), m.top(), m.right(), footerHeight);
+    placeFooter();
+}
+
+void GridView::placeFooter()
+{
+    if (!m_footer)
+        return;
+    if (!hasFooter()) {
+        m_footer->hide();
+        return;
+    }
+    const QRect vg = viewport()->geometry();
+    m_footer->setGeometry(vg.left(), vg.bottom() + 1, vg.width(), footerHeightFor(this));
+    m_footer->show();
+}
+
+GridFooter::GridFooter(GridView *view)
+    : QWidget(view)
+    , m_view(view)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+QString GridFooter::text(int column) const
+{
+    return m_view->gridModel()->summaryText(column);
+}
+
+QRect GridFooter::cellRect(int column) const
+{
+    const GridModel *model = m_view->gridModel();
+    if (column < 0 || column >= model->columnCount() || m_view->isColumnHidden(column)
+        || model->gridLayout().columns[column].summary == GridColumn::None)
+        return QRect();
+    const QHeaderView *header = m_view->horizontalHeader();
+    const int x = header->sectionViewportPosition(column);
+    return QRect(x + 1, 2, header->sectionSize(column) - 2, height() - 4);
+}
+
+void GridFooter::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const GridModel *model = m_view->gridModel();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QRect r = cellRect(column);
+        if (r.isEmpty() || r.right() < 0 || r.left() > width())
+            continue;
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = r;
+        frame.lineWidth = 1;
+        frame.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+        // summaries are numbers: right-aligned unless the column asks otherwise
+        Qt::Alignment a = model->gridLayout().columns[column].alignment & Qt::AlignHorizontal_Mask;
+        if (!a)
+            a = Qt::AlignRight;
+        painter.drawText(r.adjusted(3, 0, -3, 0), int(a | Qt::AlignVCenter), text(column));
+    }
+}
