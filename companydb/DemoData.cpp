@@ -1,6 +1,7 @@
 #include "DemoData.h"
 
 #include "CompanyDatabase.h"
+#include "DemoDataProducts.h"
 #include "Schema.h"
 #include "SqliteApi.h"
 #include "demodata/BulkLoad.h"
@@ -60,6 +61,7 @@ QList<DemoLogin> generateDemoData(const QString &dirPath, const DemoOptions &opt
         logins = demo::writePeople(ctx);
         demo::writeProducts(ctx);
         indexes.restore();
+        demo::writeProductDetails(ctx);
         // The trigram index is built in one pass over the loaded rows.
         db.exec("INSERT INTO tb_stokarama (tb_stokarama) VALUES ('rebuild')");
         db.exec("COMMIT");

@@ -30,6 +30,8 @@ void registerFunctions()
         db::registerScalarFunction(QStringLiteral("af_EngChange"), -1, [](const QVariantList &args) {
             return textFunction(args, &englishLetters);
         });
+        // Overdue part of a balance (cari, bakiye, vade günü, pencere): without dated movements every positive balance counts.
+        db::registerScalarFunction(QStringLiteral("af_YaslandirmaToplami"), 4, [](const QVariantList &a) { return QVariant(qMax(0.0, a.value(1).toDouble())); });
     });
 }
 

@@ -6,6 +6,11 @@ void addAll(db::ProcedureRegistry &registry)
 {
     addLoginProcedures(registry);
     addPermissionProcedures(registry);
+    addListeProcedures(registry);
+    addFiltreListeleriProcedures(registry);
+    addStokBilgiProcedures(registry);
+    addSepetProcedures(registry);
+    addSiparisProcedures(registry);
 }
 
 } // namespace companydb::procedures

@@ -7,6 +7,11 @@ namespace companydb::procedures {
 
 void addLoginProcedures(db::ProcedureRegistry &registry);      // ap_LoginKontrolNew
 void addPermissionProcedures(db::ProcedureRegistry &registry); // ap_CariYetkiGetir
+void addListeProcedures(db::ProcedureRegistry &registry);      // ap_Liste, ap_ListeNew
+void addFiltreListeleriProcedures(db::ProcedureRegistry &registry); // ap_AracMarka, ap_AracModel, ap_Marka, ap_AnaKategori, ap_AltKategori, ap_AltKategori2
+void addStokBilgiProcedures(db::ProcedureRegistry &registry);  // ap_StokBilgiGetir, ap_BekleyenSiparisMiktar, ap_TedarikciStokAciklama, ap_GetStokBilgi
+void addSepetProcedures(db::ProcedureRegistry &registry);    // ap_Sepet, ap_SepetDelete, ap_SepetDeleteID
+void addSiparisProcedures(db::ProcedureRegistry &registry);  // ap_SiparisKaydetDepo, ap_SiparisEksikListesi, ap_SiparisEksikSilGuncelle, ap_CariSepetSevkTipiGetir, ap_OdemeyeYonlendir, ap_OdemeIstekKaydet
 
 void addAll(db::ProcedureRegistry &registry);
 

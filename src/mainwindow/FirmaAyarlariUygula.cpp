@@ -5,6 +5,7 @@
 #include "frmListeMain.h"
 
 #include "SayfaKontrol.h"
+#include "mainwindow/search/AramaSayfasi.h"
 #include "core/Clock.h"
 #include "core/Properties.h"
 #include "login/DataListeModul.h"
@@ -170,6 +171,8 @@ void TfrmListeMain::FirmaAyarlariUygula()
 
 void TfrmListeMain::YetkileriUygula(const CariYetkileri &yetki)
 {
+    if (m_arama)
+        m_arama->YetkileriUygula(yetki);
     if (!yetki.bulundu)
         return; // no permission row: the window stays as designed
     pgcFinans->setSayfaGorunur(tabCariHareket, yetki.HAREKET_GORME);

@@ -2,6 +2,9 @@
 // and status bar.
 #include "frmListeMain.h"
 
+#include "basket/SepetSayfasi.h"
+#include "stock/StokBilgi.h"
+
 #include "FareTekerlegi.h"
 #include "Gorunum.h"
 #include "Ikonlar.h"
@@ -117,6 +120,8 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     });
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
         m_bekci->ActivePrg();
+    AramaSayfasiniKur();
+    SepetSayfasiniKur();
 }
 
 void TfrmListeMain::AltBolgeOlustur()

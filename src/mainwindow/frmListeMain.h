@@ -18,6 +18,9 @@ class QFrame;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class TAramaSayfasi;
+class TSepetSayfasi;
+class TStokBilgi;
 class QLineEdit;
 class QMenu;
 class QSplitter;
@@ -51,6 +54,10 @@ public:
     void setDataModule(TDataListeModul *data);
     TDataListeModul *dataModule() const { return m_data; }
     TBaglantiBekcisi *baglantiBekcisi() const { return m_bekci; }
+    TAramaSayfasi *aramaSayfasi() const { return m_arama; }
+    TSepetSayfasi *sepetSayfasi() const { return m_sepet; }
+    // The quantity dialog for one product; origin "liste" (search) or "sepet" (basket).
+    bool MiktarDialogu(const QString &stokKodu, const QString &gonderimYeri);
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
 
     // The first showing runs the start-up sequence; tests that only show the frame turn it off.
@@ -244,6 +251,8 @@ private:
     void sayfaAc(QWidget *sayfa, QToolButton *dugme);
     void VarsayilanDiyaloglar();
     void VarsayilanKancalar();
+    void AramaSayfasiniKur();
+    void SepetSayfasiniKur();
 
     // Start-up steps, in order.
     bool GirisEkraniAdimi();
@@ -268,6 +277,10 @@ private:
     TProgramUser m_user;
     TDataListeModul *m_data = nullptr;
     TBaglantiBekcisi *m_bekci = nullptr;
+    TAramaSayfasi *m_arama = nullptr;
+    TSepetSayfasi *m_sepet = nullptr;
+    std::unique_ptr<TStokBilgi> m_stokBilgi;
+    bool m_sevkiyatYerleriGosterildi = false;
     std::unique_ptr<FirmaAyarlari> m_firma;
     EkranAyarlari m_ekran;
     ModalKarartma *m_karartma = nullptr;

@@ -3,6 +3,7 @@
 #include "frmListeMain.h"
 
 #include "SayfaKontrol.h"
+#include "mainwindow/search/AramaSayfasi.h"
 #include "common/Rehber.h"
 #include "common/frmAbout.h"
 #include "common/frmCalculator.h"
@@ -162,6 +163,10 @@ void TfrmListeMain::btnPasswordChangeClick()
 
 void TfrmListeMain::ackIskontoExecute()
 {
+    if (m_arama) {
+        m_arama->ackIskontoExecute();
+        return;
+    }
     // The price panel belongs to the product search; until it exists the choice is kept for it.
     const QWidget *panel = findChild<QWidget *>(QStringLiteral("pnlIskonto"));
     const bool gorunur = panel ? !panel->isHidden() : m_ekran.gorunur(QStringLiteral("pnlIskonto")).value_or(false);

@@ -95,10 +95,12 @@ protected:
         }
     }
 
+    // The lookups are tested over rows of our own: a view of the company database is replaced
+    // by a table holding them, so the cases do not depend on what the demo data contains.
     void standIn(const QString &name, const QString &columns, const QStringList &rows)
     {
         if (relationExists(db(), name))
-            return;
+            db().exec(QStringLiteral("DROP VIEW %1").arg(name));
         standIns << name;
         db().exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns));
         for (const QString &row : rows)
@@ -330,8 +332,6 @@ TEST_F(LookupDb, EmptySearchFieldsListTheWholeSourceSorted)
 
 TEST_F(LookupDb, AmountsAndDatesAreShownInTurkishForm)
 {
-    if (!standIns.contains(QStringLiteral("vw_musteri_aciksepet")))
-        GTEST_SKIP() << "the company schema has its own view now";
     auto f = form(rbMusteriAcikSepet);
     f->aramaAlani(QStringLiteral("cari_kodu"))->setText(QStringLiteral("120.01"));
     f->btnBulClick();

@@ -1,0 +1,51 @@
+// Puts the basket page into "Sepet" and connects the quantity dialog to the search and basket.
+#include "frmListeMain.h"
+
+#include "basket/SepetSayfasi.h"
+#include "basket/frmSiparisEkle.h"
+#include "login/DataListeModul.h"
+#include "login/FirmaAyarlari.h"
+#include "mainwindow/search/AramaSayfasi.h"
+#include "stock/StokBilgi.h"
+
+void TfrmListeMain::SepetSayfasiniKur()
+{
+    if (m_sepet || !m_data)
+        return;
+    m_stokBilgi = std::make_unique<TStokBilgi>(m_data->dbSirket, m_user);
+    m_sepet = new TSepetSayfasi(m_data->dbSirket, m_user, *m_properties, *m_stokBilgi, tabSepet);
+    SayfaIcerigiYerlestir(tabSepet, m_sepet);
+
+    m_sepet->musteriYukle = [this](const QString &cariKodu) { MusteriYukle(cariKodu); };
+    m_sepet->miktarDegistir = [this](const QString &stokKodu) { MiktarDialogu(stokKodu, QStringLiteral("sepet")); };
+
+    // The shipping places come with the company settings, which are loaded after login.
+    kancalar.sepetiAc = [this] {
+        if (!m_sevkiyatYerleriGosterildi) {
+            m_sepet->SevkiyatYerleriniGoster(m_firma->SevkiyatYerleri);
+            m_sevkiyatYerleriGosterildi = true;
+        }
+        m_sepet->actSepetOpenExecute();
+    };
+    kancalar.hizliCariListele = [this] { m_sepet->HizliCariListele(); };
+
+    if (m_arama)
+        connect(m_arama, &TAramaSayfasi::miktarDialoguIstendi, this,
+                [this](const QString &stokKodu) { MiktarDialogu(stokKodu, QStringLiteral("liste")); });
+}
+
+bool TfrmListeMain::MiktarDialogu(const QString &stokKodu, const QString &gonderimYeri)
+{
+    if (!m_data || !m_stokBilgi)
+        return false;
+    SiparisEkleOrtami ortam{m_data->dbSirket, m_user, *m_properties, *m_stokBilgi, {}, this, {}};
+    try {
+        const bool yazildi = SiparisEkle(ortam, stokKodu, gonderimYeri);
+        if (yazildi && gonderimYeri == QLatin1String("sepet"))
+            m_sepet->actSepetOpenExecute();
+        return yazildi;
+    } catch (const std::exception &e) {
+        HataIsle(e);
+        return false;
+    }
+}

@@ -1,0 +1,278 @@
+// The order submission: the order of its checks, the order and payment paths, the missing-items
+// choices, failures and a second press while a submission runs.
+
+#include "SepetFixture.h"
+
+#include "basket/SiparisGonder.h"
+
+#include <functional>
+
+namespace {
+
+class SiparisGonderTest : public SepetFixture {
+protected:
+    std::unique_ptr<TSiparisGonderici> g;
+    int bilgiSayisi = 0, yenilemeSayisi = 0;
+    QString acilanAdres;
+    std::optional<EksikSecimi> eksikSecimi;
+    SiparisGirdisi girdi;
+
+    void SetUp() override
+    {
+        SepetFixture::SetUp();
+        g = std::make_unique<TSiparisGonderici>(db, user, properties);
+        g->siparisBilgi = [this]() -> std::optional<SiparisBilgiSonucu> {
+            ++bilgiSayisi;
+            return SiparisBilgiSonucu{QStringLiteral("KARGO"), QStringLiteral("BVAR")};
+        };
+        g->siparisSorgu = [this](const db::ResultSet &) { return eksikSecimi.value_or(EksikSecimi::Vazgec); };
+        g->sepetiYenile = [this] { ++yenilemeSayisi; };
+        g->odemeSayfasiAc = [this](const QString &adres, bool) { acilanAdres = adres; };
+        girdi.genelToplam = 500;
+        girdi.sepetDolu = true;
+        girdi.tumu = true;
+        girdi.siparisNot = QStringLiteral("acele");
+        girdi.sevkiyatYeri = SevkiyatYeri{QStringLiteral("Merkez"), QStringLiteral("125"), 5};
+        satirEkle(urunler.value(0), 3, QStringLiteral("H"), QString(), 2, true);
+    }
+
+    QVariant kayitGirdisi(const QString &ad) const
+    {
+        const auto v = cagrilarinAdi(QStringLiteral("ap_SiparisKaydetDepo"));
+        return v.empty() ? QVariant() : v.back().girdiler.at(ad);
+    }
+};
+
+struct RetCase {
+    const char *ad;
+    std::function<void(TProgramUser &, TProperties &, SiparisGirdisi &)> hazirla;
+    QList<bool> cevaplar;
+    QString beklenen; // the last message or question shown
+};
+
+TEST_F(SiparisGonderTest, EachCheckStopsWithItsMessageInOrder)
+{
+    const QList<RetCase> cases = {
+        {"no right to order", [](TProgramUser &u, TProperties &, SiparisGirdisi &) { u.SiparisGecebilme = false; }, {},
+         QStringLiteral("Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır..")},
+        {"dealer under the order limit",
+         [](TProgramUser &, TProperties &p, SiparisGirdisi &) {
+             p.SiparisLimitAktif = true;
+             p.SiparisLimitTutar = 1000;
+             p.SiparisLimitMesaj = QStringLiteral("En az 1000 TL");
+         }, {}, QStringLiteral("En az 1000 TL")},
+        {"freight question refused",
+         [](TProgramUser &u, TProperties &p, SiparisGirdisi &) {
+             u.KargoLimitAktif = true;
+             p.KargoLimitTutar = 750;
+             p.KargoLimitMesaj = QStringLiteral("Kargo ücreti eklenecek, devam?");
+         }, {false}, QStringLiteral("Kargo ücreti eklenecek, devam?")},
+        {"branch question refused", [](TProgramUser &, TProperties &p, SiparisGirdisi &) { p.IsCokluSube = true; }, {false},
+         QStringLiteral("Sipariş Merkez geçilecek eminmisiniz?")},
+        {"invoice lock",
+         [](TProgramUser &u, TProperties &p, SiparisGirdisi &) {
+             p.FaturaKilit = true;
+             p.FaturaMesaj = QStringLiteral("Fatura kilidi");
+             u.Durumu = QStringLiteral("B");
+         }, {}, QStringLiteral("Fatura kilidi")},
+        {"all-operations lock",
+         [](TProgramUser &u, TProperties &p, SiparisGirdisi &) {
+             p.TumKilit = true;
+             p.TumMesaj = QStringLiteral("Tüm işlemler kilitli");
+             u.Durumu = QStringLiteral("C");
+         }, {}, QStringLiteral("Tüm işlemler kilitli")},
+        {"nothing ticked", [](TProgramUser &, TProperties &, SiparisGirdisi &g) { g.genelToplam = 0; }, {},
+         QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz...")},
+        {"order limit checked before the locks",
+         [](TProgramUser &u, TProperties &p, SiparisGirdisi &) {
+             p.SiparisLimitAktif = true;
+             p.SiparisLimitTutar = 1000;
+             p.SiparisLimitMesaj = QStringLiteral("Limit");
+             p.TumKilit = true;
+             p.TumMesaj = QStringLiteral("Kilit");
+             u.Durumu = QStringLiteral("C");
+         }, {}, QStringLiteral("Limit")},
+    };
+    for (const RetCase &c : cases) {
+        SCOPED_TRACE(c.ad);
+        bayiOl();
+        properties.SiparisLimitAktif = properties.IsCokluSube = properties.FaturaKilit = properties.TumKilit = false;
+        properties.SiparisLimitTutar = properties.KargoLimitTutar = 0;
+        SiparisGirdisi gir = girdi;
+        c.hazirla(user, properties, gir);
+        seam.clear();
+        seam.answers = c.cevaplar;
+        cagrilar.clear();
+        EXPECT_EQ(g->actHemenSiparisExecute(gir), SiparisSonucu::Durdu);
+        ASSERT_FALSE(seam.shown.isEmpty());
+        EXPECT_EQ(seam.shown.last().text, c.beklenen);
+        EXPECT_FALSE(cagrildi(QStringLiteral("ap_OdemeyeYonlendir")));
+        EXPECT_EQ(satirSayisi(), 1);
+    }
+}
+
+TEST_F(SiparisGonderTest, SalesRepIsNotHeldBackByTheOrderLimit)
+{
+    plasiyerOl();
+    properties.SiparisLimitAktif = true;
+    properties.SiparisLimitTutar = 1000;
+    properties.SiparisLimitMesaj = QStringLiteral("Limit");
+    EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::Kaydedildi);
+    EXPECT_FALSE(mesajlar().contains(QStringLiteral("Limit")));
+    EXPECT_EQ(kayitGirdisi(QStringLiteral("@GONDERENID")).toString(), QStringLiteral("P01"));
+}
+
+TEST_F(SiparisGonderTest, OrderPathSendsTheBasketChoicesAndReloads)
+{
+    properties.IsCokluSube = true;
+    user.KargoLimitAktif = true;
+    properties.KargoLimitTutar = 750;
+    properties.KargoLimitMesaj = QStringLiteral("Kargo?");
+    seam.answers = {true, true};
+    girdi.tumu = false;
+    int notTemizlendi = 0;
+    g->siparisNotunuTemizle = [&] { ++notTemizlendi; };
+
+    EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::Kaydedildi);
+    EXPECT_EQ(seam.shown.last().text, QStringLiteral("Sipariş Başarıyla Kaydedildi . No: 42"));
+    EXPECT_EQ(seam.shown.last().kind, int(Olumlu));
+    EXPECT_EQ(kayitGirdisi(QStringLiteral("@SUBEKODU")).toString(), QStringLiteral("12")); // the whole branch code
+    EXPECT_EQ(kayitGirdisi(QStringLiteral("@DEPOKODU")).toString(), QStringLiteral("5"));
+    EXPECT_TRUE(kayitGirdisi(QStringLiteral("@NAKLIYE")).toBool());
+    EXPECT_FALSE(kayitGirdisi(QStringLiteral("@TUMU")).toBool());
+    EXPECT_EQ(kayitGirdisi(QStringLiteral("@SEVKFIRMA")).toString(), QStringLiteral("KARGO"));
+    EXPECT_EQ(kayitGirdisi(QStringLiteral("@SEVKTIPI")).toString(), QStringLiteral("BVAR"));
+    EXPECT_EQ(kayitGirdisi(QStringLiteral("@SIPARISNOT")).toString(), QStringLiteral("acele"));
+    EXPECT_EQ(kayitGirdisi(QStringLiteral("@GONDERENID")).toString(), QStringLiteral("1203"));
+    const auto yon = cagrilarinAdi(QStringLiteral("ap_OdemeyeYonlendir"));
+    ASSERT_EQ(yon.size(), 1u);
+    EXPECT_TRUE(yon[0].girdiler.at(QStringLiteral("@NAKLIYE")).toBool());
+    EXPECT_DOUBLE_EQ(yon[0].girdiler.at(QStringLiteral("@TUTAR")).toDouble(), 500);
+    EXPECT_EQ(yenilemeSayisi, 1);
+    EXPECT_EQ(notTemizlendi, 1);
+    EXPECT_EQ(satirSayisi(), 0);
+}
+
+TEST_F(SiparisGonderTest, EmptyBasketOrUnconfirmedInformationDoesNothing)
+{
+    SiparisGirdisi bos = girdi;
+    bos.sepetDolu = false;
+    EXPECT_EQ(g->actHemenSiparisExecute(bos), SiparisSonucu::Durdu);
+    EXPECT_EQ(bilgiSayisi, 0);
+
+    g->siparisBilgi = [] { return std::optional<SiparisBilgiSonucu>(); };
+    EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::Durdu);
+    EXPECT_FALSE(cagrildi(QStringLiteral("ap_SiparisKaydetDepo")));
+    EXPECT_TRUE(seam.shown.isEmpty());
+}
+
+TEST_F(SiparisGonderTest, MissingItemsChoices)
+{
+    struct Case {
+        const char *ad;
+        EksikSecimi secim;
+        bool silHata;
+        SiparisSonucu sonuc;
+        bool silindi, kaydedildi;
+    };
+    const Case cases[] = {
+        {"keep on balance", EksikSecimi::BakiyeyeAl, false, SiparisSonucu::Kaydedildi, false, true},
+        {"cancel the missing", EksikSecimi::IptalEt, false, SiparisSonucu::Kaydedildi, true, true},
+        {"dialog closed", EksikSecimi::Vazgec, false, SiparisSonucu::Kaydedilemedi, false, false},
+        {"cancelling fails", EksikSecimi::IptalEt, true, SiparisSonucu::Kaydedilemedi, true, false},
+    };
+    eksikSatirlar = {{urunler.value(0), QStringLiteral("Filtre"), QStringLiteral("MARKA"), 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ad);
+        cagrilar.clear();
+        seam.clear();
+        eksikSecimi = c.secim;
+        eksikSilHata = c.silHata;
+        yenilemeSayisi = 0;
+        EXPECT_EQ(g->actHemenSiparisExecute(girdi), c.sonuc);
+        EXPECT_EQ(cagrildi(QStringLiteral("ap_SiparisEksikSilGuncelle")), c.silindi);
+        EXPECT_EQ(cagrildi(QStringLiteral("ap_SiparisKaydetDepo")), c.kaydedildi);
+        if (!c.kaydedildi) {
+            EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Sipariş Kaydedilemedi")});
+            EXPECT_EQ(yenilemeSayisi, 0);
+        }
+        satirEkle(urunler.value(0), 3, QStringLiteral("H"), QString(), 2, true);
+    }
+}
+
+TEST_F(SiparisGonderTest, FailureKeepsTheBasketAndSaysSo)
+{
+    kaydetHata = true;
+    const int once = satirSayisi();
+    EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::Kaydedilemedi);
+    EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Sipariş Kaydedilemedi")});
+    EXPECT_EQ(seam.shown.last().kind, int(Dikkat));
+    EXPECT_EQ(yenilemeSayisi, 0);
+    EXPECT_EQ(satirSayisi(), once);
+}
+
+TEST_F(SiparisGonderTest, PaymentPathRecordsTheRequestAndOpensThePage)
+{
+    odemeyeYonlendir = true;
+    odemeTutari = 123.45;
+    odemeNo = 77;
+    properties.SanalPosUrl = QStringLiteral("https://pos.example/");
+    EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::OdemeyeYonlendi);
+    EXPECT_EQ(bilgiSayisi, 0);
+    EXPECT_FALSE(cagrildi(QStringLiteral("ap_SiparisKaydetDepo")));
+    const auto istek = cagrilarinAdi(QStringLiteral("ap_OdemeIstekKaydet"));
+    ASSERT_EQ(istek.size(), 1u);
+    EXPECT_DOUBLE_EQ(istek[0].girdiler.at(QStringLiteral("@TUTAR")).toDouble(), 123.45);
+    EXPECT_EQ(istek[0].girdiler.at(QStringLiteral("@SEVKTIPI")).toString(), QString());
+    EXPECT_EQ(istek[0].girdiler.at(QStringLiteral("@SUBEKODU")).toString(), QStringLiteral("12"));
+    EXPECT_EQ(istek[0].girdiler.at(QStringLiteral("@GONDERENID")).toString(), QStringLiteral("1203"));
+    EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.")});
+    EXPECT_EQ(acilanAdres, QStringLiteral("https://pos.example/Home/IndexNewLite?SiparisOnNo=77"));
+    EXPECT_EQ(satirSayisi(), 1);
+    EXPECT_EQ(yenilemeSayisi, 0);
+}
+
+TEST_F(SiparisGonderTest, PaymentNumberZeroIsAFailureAndOpensNothing)
+{
+    odemeyeYonlendir = true;
+    odemeTutari = 50;
+    odemeNo = 0;
+    EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::OdemeKaydedilemedi);
+    EXPECT_TRUE(acilanAdres.isEmpty());
+    ASSERT_EQ(seam.shown.size(), 1);
+    EXPECT_EQ(seam.shown[0].kind, int(Dikkat));
+    EXPECT_FALSE(mesajlar().contains(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.")));
+}
+
+TEST_F(SiparisGonderTest, SecondPressWhileRunningIsRefused)
+{
+    std::optional<SiparisSonucu> icerde;
+    g->siparisBilgi = [&]() -> std::optional<SiparisBilgiSonucu> {
+        icerde = g->actHemenSiparisExecute(girdi);
+        return SiparisBilgiSonucu{QStringLiteral("KARGO"), QString()};
+    };
+    std::optional<SiparisSonucu> yenilemede;
+    g->sepetiYenile = [&] { yenilemede = g->actHemenSiparisExecute(girdi); };
+    EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::Kaydedildi);
+    EXPECT_EQ(icerde, SiparisSonucu::ZatenSuruyor);
+    EXPECT_EQ(yenilemede, SiparisSonucu::ZatenSuruyor);
+    EXPECT_EQ(cagrilarinAdi(QStringLiteral("ap_SiparisKaydetDepo")).size(), 1u);
+    EXPECT_FALSE(g->suruyor());
+}
+
+TEST(SubeKodu, WholeBranchCodeWithoutTheWarehouse)
+{
+    struct Case {
+        QString deger;
+        int depo;
+        QString sube;
+    };
+    const Case cases[] = {{QStringLiteral("12"), 2, QStringLiteral("1")},
+                          {QStringLiteral("125"), 5, QStringLiteral("12")},
+                          {QStringLiteral("1010"), 10, QStringLiteral("10")},
+                          {QStringLiteral("0"), 0, QStringLiteral("0")}};
+    for (const Case &c : cases)
+        EXPECT_EQ(TSiparisGonderici::SubeKodu(SevkiyatYeri{QStringLiteral("x"), c.deger, c.depo}), c.sube) << c.deger.toStdString();
+}
+
+} // namespace
