@@ -70,6 +70,13 @@ protected:
             addProduct(fx.db(), p);
     }
 
+    static Criteria byText(const QString &metin)
+    {
+        Criteria c;
+        c.metin = metin;
+        return c;
+    }
+
     db::ResultSet search(const Criteria &c, const QString &procedure = QStringLiteral("ap_Liste")) const
     {
         return fx.db().query(
@@ -109,7 +116,7 @@ class ListeText : public ListeSearch, public ::testing::WithParamInterface<TextC
 
 TEST_P(ListeText, FindsTheProductsWhoseTextsContainEveryWord)
 {
-    EXPECT_EQ(codes(search({QString::fromUtf8(GetParam().typed)})), GetParam().expected);
+    EXPECT_EQ(codes(search(byText(QString::fromUtf8(GetParam().typed)))), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,16 +152,10 @@ void PrintTo(const FilterCase &c, std::ostream *os) { *os << c.name; }
 
 class ListeFilters : public ListeSearch, public ::testing::WithParamInterface<FilterCase> {
 public:
-    static ListeSearch::Criteria text(const char *metin)
-    {
-        ListeSearch::Criteria c;
-        c.metin = QString::fromUtf8(metin);
-        return c;
-    }
     template <class F>
     static ListeSearch::Criteria with(F change, const char *metin = "zqxw")
     {
-        ListeSearch::Criteria c = text(metin);
+        ListeSearch::Criteria c = byText(QString::fromUtf8(metin));
         change(c);
         return c;
     }
@@ -216,7 +217,7 @@ TEST_F(ListeSearch, NoCriterionAnswersNoRowsButEveryColumn)
 
 TEST_F(ListeSearch, RowsComeOrderedByProductCode)
 {
-    const db::ResultSet rs = search({QStringLiteral("zqxw")});
+    const db::ResultSet rs = search(byText(QStringLiteral("zqxw")));
     ASSERT_EQ(rs.rowCount(), 3);
     EXPECT_EQ(rs.str(0, "stok_kodu"), P1);
     EXPECT_EQ(rs.str(1, "stok_kodu"), P2);
