@@ -1,5 +1,5 @@
-// Process-wide set-up of the basket tests: a widget application (offscreen under CTest) and the
-// C numeric locale that the program's main() sets for libxlsxwriter.
+// Process-wide set-up of the widget test executables: a widget application (offscreen under
+// CTest) and the C numeric locale that the program's main() sets for libxlsxwriter and others.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 namespace {
 
-class BasketTestEnvironment : public ::testing::Environment {
+class WidgetTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "test_basket";
+        static char name[] = "lurda-test";
         static char *argv[] = {name, nullptr};
         if (!QApplication::instance())
             m_app = std::make_unique<QApplication>(argc, argv);
@@ -29,6 +29,6 @@ private:
 };
 
 [[maybe_unused]] ::testing::Environment *const g_environment =
-    ::testing::AddGlobalTestEnvironment(new BasketTestEnvironment);
+    ::testing::AddGlobalTestEnvironment(new WidgetTestEnvironment);
 
 } // namespace
