@@ -103,8 +103,9 @@ bool TfrmListeMain::CariSecimAdimi()
         MusteriYukle(secilen);
         return true;
     }
-    // A dealer works for the account he logged in with; showing it fills the name and status bars.
-    MusteriYukle(m_user.CariKodu);
+    // A dealer works for the account he logged in with, which the login window has loaded already:
+    // only the name and status bars are left to fill.
+    MusteriBilgisiGoster();
     if (m_properties->CokluCari && !m_user.AyniCari.isEmpty()) {
         const QVariant hesap = m_data->dbSirket.scalar(
             QStringLiteral("select count(*) from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD"),

@@ -14,6 +14,8 @@
 #include "core/Properties.h"
 #include "core/Utilities.h"
 
+#include "WhenModal.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,25 +38,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// Runs fn on the modal window once exec() has opened it.
-void whenModal(std::function<void(QWidget *)> fn)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn = std::move(fn)] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            QPointer<QWidget> guard(modal);
-            fn(modal);
-            // A failed assertion leaves fn early: close the window so exec() returns.
-            if (guard && guard->isVisible())
-                guard->close();
-        }
-    });
-    timer->start();
-}
 
 // ----------------------------------------------------------------------------------------------
 // Message and question windows

@@ -9,6 +9,8 @@
 #include "core/Messages.h"
 #include "db/DbError.h"
 
+#include "WhenModal.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,25 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Runs fn on the modal window once exec() has opened it.
-void whenModal(std::function<void(QWidget *)> fn)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn = std::move(fn)] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            QPointer<QWidget> guard(modal);
-            fn(modal);
-            // A failed assertion leaves fn early: close the window so exec() returns.
-            if (guard && guard->isVisible())
-                guard->close();
-        }
-    });
-    timer->start();
-}
 
 bool relationExists(const db::Database &db, const QString &name)
 {

@@ -9,6 +9,7 @@
 #include "core/Properties.h"
 #include "db/Database.h"
 #include "login/DataListeModul.h"
+#include "login/MusteriYukle.h"
 #include "mainwindow/frmListeMain.h"
 
 #include <QApplication>
@@ -74,8 +75,9 @@ public:
             user.KullaniciKodu = m_kod;
             if (data->KullaniciGirisTest(m_kod, m_sifre, m_girisTuru, false) == GirisKabul) {
                 ProgramDurumu::GirisYapildi = true;
+                // As the login window does, a dealer's customer is loaded on acceptance.
                 if (m_girisTuru == GirisCari)
-                    user.CariKodu = m_kod;
+                    ::MusteriYukle(data->dbSirket, user, m_kod);
                 ProgramDurumu::SifreDegistir = m_sifre == companydb::kIlkSifre;
             }
         };
