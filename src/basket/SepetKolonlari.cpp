@@ -88,7 +88,7 @@ QList<Tanim> tanimlar(const TProgramUser &user)
         t.append({bakiyeAdlari[i], kolon(bakiyeAlanlari[i], i == 0 ? QStringLiteral("Depo") : QStringLiteral("Depo %1").arg(i + 1), 55, false, QStringLiteral("#,##0."))});
     t.append({"grdv_Spt_birim", kolon("olcu_br1", QStringLiteral("Birim"), 45)});
     t.append({"Grdv_Spt_ListeFiyati", kolon("Liste_fiat", QStringLiteral("Liste Fiyatı"), 80, true, kTutar)});
-    const char *iskAdlari[] = {"grdv_Spt_isk1", "grdv_Spt_isk2", "grdv_Spt_isk3", "grdv_Spt_isk4", "grdv_Spt_isk5", "grdv_spt_KmpIsk", "grdv_spt_isk7"};
+    const char *iskAdlari[] = {"grdv_Spt_isk1", "grdv_spt_isk2", "grdv_spt_isk3", "grdv_spt_isk4", "grdv_spt_isk5", "grdv_spt_KmpIsk", "grdv_spt_isk7"};
     for (int i = 0; i < 7; ++i) {
         const bool gorunur = !(i == 0 || i == 1 || i == 2 || i == 5);
         t.append({iskAdlari[i], kolon(QStringLiteral("ORAN%1").arg(i + 1).toLatin1().constData(),
@@ -106,7 +106,7 @@ QList<Tanim> tanimlar(const TProgramUser &user)
     GridColumn kdvToplam = kolon("KDVLINETTOPLAM", QStringLiteral("KDV'li Net Toplam"), 100, true, kTutar);
     kdvToplam.summary = GridColumn::Sum;
     t.append({"Grdv_Spt_KDVNetToplam", kdvToplam});
-    t.append({"grdv_spt_RafKodu", kolon("raf_kodu", QStringLiteral("Raf Kodu"), 70)});
+    t.append({"grdSepetViewRafKodu", kolon("raf_kodu", QStringLiteral("Raf Kodu"), 70)});
     t.append({"grdSepetViewKampanya", kolon("KAMPANYA", QString(), 30, false)});
     return t;
 }

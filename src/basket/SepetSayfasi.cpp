@@ -225,7 +225,7 @@ void TSepetSayfasi::sepetGridiKur()
     model->setHintProvider([this](const db::ResultSet &rs, int row, int column) { return hucreIpucu(rs, row, column); });
     const int bakiyeler[] = {sepet::SepetKolonu(QStringLiteral("Grdv_Spt_Bakiye")), sepet::SepetKolonu(QStringLiteral("Grdv_Spt_Bakiye1")),
                              sepet::SepetKolonu(QStringLiteral("Grdv_Spt_Bakiye2")), sepet::SepetKolonu(QStringLiteral("Grdv_Spt_Bakiye3"))};
-    model->setStyleProvider([bakiyeler, model](const db::ResultSet &rs, int row, int column, GridModel::CellStyle &style) {
+    model->setStyleProvider([this, bakiyeler, model](const db::ResultSet &rs, int row, int column, GridModel::CellStyle &style) {
         for (int b : bakiyeler) {
             if (b == column) {
                 const int src = model->sourceColumn(column);
@@ -237,8 +237,8 @@ void TSepetSayfasi::sepetGridiKur()
         }
         const int kampanya = rs.columnIndex(QStringLiteral("KAMPANYA"));
         if (kampanya >= 0 && rs.toDouble(row, kampanya) > 0) {
-            style.background = QColor(0xFF, 0xE0, 0xB2);
-            style.foreground = QColor(0x8A, 0x2B, 0x00);
+            style.background = m_properties.P_GridKmpColor();
+            style.foreground = QColor(Qt::black);
             return true;
         }
         return false;
@@ -250,6 +250,24 @@ void TSepetSayfasi::sepetGridiKur()
         if (index.column() == sepet::SepetKolonu(QStringLiteral("grdv_spt_onay")))
             OnayDegistir(grdSepetView->gridModel()->sourceRow(index.row()));
     });
+}
+
+bool TSepetSayfasi::kolonGorunurlugunuAyarla(const QString &ad, bool gorunur)
+{
+    const int kolon = sepet::SepetKolonu(ad);
+    if (kolon < 0)
+        return false;
+    grdSepetView->gridModel()->setColumnVisible(kolon, gorunur);
+    return true;
+}
+
+bool TSepetSayfasi::kolonBasligiVer(const QString &ad, const QString &baslik)
+{
+    const int kolon = sepet::SepetKolonu(ad);
+    if (kolon < 0)
+        return false;
+    grdSepetView->gridModel()->setColumnCaption(kolon, baslik);
+    return true;
 }
 
 void TSepetSayfasi::hizliCariPaneliKur()

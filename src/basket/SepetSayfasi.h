@@ -59,6 +59,11 @@ public:
     void cvPersonsDblClick(int row);
     sepet::HizliCariModu hizliCariModu() const { return m_hizliMod; }
 
+    // Column decisions made by the window (company settings, permissions, the visibility
+    // profile, the deployment layout), by design name; false when the name is not a basket column.
+    bool kolonGorunurlugunuAyarla(const QString &ad, bool gorunur);
+    bool kolonBasligiVer(const QString &ad, const QString &baslik);
+
     const db::ResultSet &sepetSatirlari() const { return m_sonuc.satirlar; }
     const sepet::Toplamlar &toplamlar() const { return m_sonuc.toplamlar; }
     int odakSatiri() const; // source row of the focused grid row, -1 when none

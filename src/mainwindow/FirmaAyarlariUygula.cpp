@@ -5,6 +5,7 @@
 #include "frmListeMain.h"
 
 #include "SayfaKontrol.h"
+#include "basket/SepetSayfasi.h"
 #include "mainwindow/search/AramaSayfasi.h"
 #include "core/Clock.h"
 #include "core/Properties.h"
@@ -25,12 +26,16 @@ void TfrmListeMain::gorunurYap(const QString &ad, bool gorunur)
 {
     m_ekran.setGorunur(ad, gorunur);
     m_ekran.uygula(this, ad);
+    if (m_sepet)
+        m_sepet->kolonGorunurlugunuAyarla(ad, gorunur);
 }
 
 void TfrmListeMain::baslikVer(const QString &ad, const QString &baslik)
 {
     m_ekran.setBaslik(ad, baslik);
     m_ekran.uygula(this, ad);
+    if (m_sepet)
+        m_sepet->kolonBasligiVer(ad, baslik);
 }
 
 void TfrmListeMain::FirmaAyarlariUygula()

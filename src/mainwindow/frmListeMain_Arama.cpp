@@ -26,7 +26,17 @@ void TfrmListeMain::AramaSayfasiniKur()
 
     kancalar.aramaFiltreleriYukle = [this] { m_arama->FiltreleriYukle(); };
     kancalar.gridKolonAyarlariYukle = [this] { m_arama->GetGridValues(); };
-    kancalar.dagitimGridDuzeni = [this] { m_arama->FirmaGorunumUygula(); };
+    // The deployment layout and the profile also decide for targets outside the page (tabs,
+    // basket columns): the frame keeps and applies those.
+    kancalar.dagitimGridDuzeni = [this] {
+        for (const DagitimAyari &ayar : m_arama->FirmaGorunumUygula()) {
+            if (ayar.tur == DagitimAyari::Tur::Gorunur)
+                gorunurYap(ayar.hedef, ayar.deger.toBool());
+            else if (ayar.tur == DagitimAyari::Tur::Baslik)
+                baslikVer(ayar.hedef, ayar.deger.toString());
+        }
+    };
+    m_arama->kancalar.disKolonGorunurlugu = [this](const QString &kolon, bool gorunur) { gorunurYap(kolon, gorunur); };
     auto oncekiYenile = kancalar.calismaAlaniniYenile;
     kancalar.calismaAlaniniYenile = [this, oncekiYenile] {
         if (oncekiYenile)

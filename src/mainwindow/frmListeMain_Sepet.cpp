@@ -1,6 +1,7 @@
 // Puts the basket page into "Sepet" and connects the quantity dialog to the search and basket.
 #include "frmListeMain.h"
 
+#include "basket/SepetKolonlari.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/frmSiparisEkle.h"
 #include "login/DataListeModul.h"
@@ -15,6 +16,13 @@ void TfrmListeMain::SepetSayfasiniKur()
     m_stokBilgi = std::make_unique<TStokBilgi>(m_data->dbSirket, m_user);
     m_sepet = new TSepetSayfasi(m_data->dbSirket, m_user, *m_properties, *m_stokBilgi, tabSepet);
     SayfaIcerigiYerlestir(tabSepet, m_sepet);
+    // Column decisions taken before the page existed.
+    for (const QString &kolon : sepet::SepetKolonAdlari()) {
+        if (const auto gorunur = m_ekran.gorunur(kolon))
+            m_sepet->kolonGorunurlugunuAyarla(kolon, *gorunur);
+        if (const auto baslik = m_ekran.baslik(kolon))
+            m_sepet->kolonBasligiVer(kolon, *baslik);
+    }
 
     m_sepet->musteriYukle = [this](const QString &cariKodu) { MusteriYukle(cariKodu); };
     m_sepet->miktarDegistir = [this](const QString &stokKodu) { MiktarDialogu(stokKodu, QStringLiteral("sepet")); };

@@ -4,6 +4,7 @@
 #include "AramaFixture.h"
 
 #include "common/grid/frmKolonAyar.h"
+#include "login/YetkiYukle.h"
 #include "mainwindow/search/AramaGorunurluk.h"
 
 #include <QLabel>
@@ -106,6 +107,30 @@ TEST(Profil, WithoutARowEveryFlaggedColumnIsHiddenAndTheCaptionEmpty)
             EXPECT_FALSE(f.sayfa->kolonGorunur(kolon)) << kolon.toStdString();
     EXPECT_EQ(f.sayfa->kolonBasligi(QStringLiteral("grdAramaViewSizinFiat")), QString());
     EXPECT_TRUE(f.sayfa->kolonGorunur(QStringLiteral("grdAramaViewStokIcon"))) << "not governed by the profile";
+}
+
+TEST(Profil, BasketColumnsOfTheSameFlagsAreHandedOnWithThePermissionsApplied)
+{
+    AramaFixture f;
+    bayrakYaz(f, QStringLiteral("kl_isk6"), 0);
+    bayrakYaz(f, QStringLiteral("kl_kdv_dahil_net_maliyet"), 1);
+    bayrakYaz(f, QStringLiteral("kl_stok_durumu"), 1);
+    bayrakYaz(f, QStringLiteral("kl_bakiye"), 1);
+    QHash<QString, bool> disarida;
+    f.sayfa->kancalar.disKolonGorunurlugu = [&](const QString &kolon, bool gorunur) { disarida[kolon] = gorunur; };
+    CariYetkileri yetki;
+    yetki.bulundu = true;
+    yetki.RESIM_GOSTER = yetki.MUADIL_GOSTER = true;
+    yetki.MIKTAR_GOSTERME = true;
+    f.sayfa->YetkileriUygula(yetki);
+    f.sayfa->GetGridValues();
+
+    EXPECT_EQ(disarida.value(QStringLiteral("grdv_spt_KmpIsk"), true), false);
+    EXPECT_EQ(disarida.value(QStringLiteral("grdv_Spt_KDVNetFiyat")), true);
+    EXPECT_EQ(disarida.value(QStringLiteral("Grdv_Spt_KDVNetToplam")), true);
+    EXPECT_EQ(disarida.value(QStringLiteral("grdv_Spt_stokdurum")), true);
+    EXPECT_FALSE(disarida.contains(QStringLiteral("grdv_Spt_stokdurum1"))) << "only the first warehouse follows the flag";
+    EXPECT_EQ(disarida.value(QStringLiteral("Grdv_Spt_Bakiye"), true), false) << "the permission wins over the profile";
 }
 
 TEST(Profil, YourPriceCaptionAndPointsColumns)

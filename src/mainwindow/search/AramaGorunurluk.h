@@ -20,6 +20,7 @@ struct ProfilBayragi {
     QString bayrak;
     QStringList kolonlar;
     bool depoyaGore = false;
+    QStringList sepetKolonlari; // basket columns the same flag switches, whatever the warehouses
 };
 const QList<ProfilBayragi> &profilBayraklari();
 
@@ -32,12 +33,12 @@ struct ProfilSonucu {
 // tb_carisabit by customer code); no row when there is none. Throws db::DbError.
 db::ResultSet profilSatiri(const db::Database &db, const TProgramUser &user);
 
-// The columns' visibility from the profile row: a column is shown when its flag is neither 0 nor
-// 2. Without a row every flagged column is hidden and the caption is empty. The points columns
+// The columns' visibility from the profile row, product grid columns first, then the basket
+// columns of the same flags: a column is shown when its flag is neither 0 nor 2. Without a row every flagged column is hidden and the caption is empty. The points columns
 // follow the two settings.
 ProfilSonucu profilUygula(const db::ResultSet &profil, int stokDurum, bool puanUygulamasi, bool puanDeger);
 
-// Whether the dealer's permissions leave a column in the grid: the picture column needs
-// RESIM_GOSTER, the equivalents column MUADIL_GOSTER, and MIKTAR_GOSTERME takes every stock
-// balance column away. Without a permission row nothing is taken.
+// Whether the dealer's permissions leave a column in the product grid or the basket: the picture
+// columns need RESIM_GOSTER, the equivalents columns MUADIL_GOSTER, and MIKTAR_GOSTERME takes the
+// stock balance columns away. Without a permission row nothing is taken.
 bool yetkiIzinVerir(const CariYetkileri &yetki, const QString &kolon);

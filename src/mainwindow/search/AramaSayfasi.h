@@ -67,6 +67,9 @@ public:
         std::function<QString()> tedarikciSec;
         // The product information memo's lookup for a product; by default mmBilgi's own.
         std::function<void(const QString &stokKodu)> bilgiYukle;
+        // The profile's decisions for columns of other grids (the basket), by design name; by
+        // default dropped.
+        std::function<void(const QString &kolon, bool gorunur)> disKolonGorunurlugu;
     } kancalar;
 
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay shown while a search runs; optional

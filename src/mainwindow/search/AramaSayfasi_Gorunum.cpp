@@ -87,8 +87,13 @@ void TAramaSayfasi::GetGridValues()
     const ProfilSonucu sonuc = profilUygula(profilSatiri(m_data.dbSirket, m_user), m_properties.StokDurum(),
                                             m_properties.PuanUygulamasi, m_properties.PuanDeger);
     grdArama->gridModel()->setColumnCaption(kolonIndex(QStringLiteral("grdAramaViewSizinFiat")), sonuc.sizinFiatBasligi);
-    for (const auto &[ad, gorunur] : sonuc.kolonlar)
-        kolonGorunurlugunuAyarla(ad, gorunur && yetkiIzinVerir(m_yetki, ad));
+    for (const auto &[ad, gorunur] : sonuc.kolonlar) {
+        const bool goster = gorunur && yetkiIzinVerir(m_yetki, ad);
+        if (kolonIndex(ad) >= 0)
+            kolonGorunurlugunuAyarla(ad, goster);
+        else if (kancalar.disKolonGorunurlugu)
+            kancalar.disKolonGorunurlugu(ad, goster);
+    }
 }
 
 void TAramaSayfasi::YetkileriUygula(const CariYetkileri &yetki)
