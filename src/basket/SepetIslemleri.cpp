@@ -2,6 +2,7 @@
 
 #include "core/ProgramUser.h"
 #include "core/Utilities.h"
+#include "login/CanliBaglanti.h"
 
 namespace sepet {
 
@@ -74,7 +75,7 @@ void SatirSil(const db::Database &db, qlonglong inckeyno)
 
 HizliCariSorgusu HizliCariSorgusuOlustur(HizliCariModu mod, const QString &aramaMetni,
                                          const QStringList &plasiyerKisit, int vadeGecmisGun,
-                                         const QString &veritabaniAdi)
+                                         const QString &veritabaniAdi, db::ConnectionSettings::Kind arkaUc)
 {
     HizliCariSorgusu s;
     QStringList satirlar{QStringLiteral(
@@ -91,6 +92,14 @@ HizliCariSorgusu HizliCariSorgusuOlustur(HizliCariModu mod, const QString &arama
         s.parametreler.push_back({QStringLiteral("ARA"), QStringLiteral("%") + HarfDuzelt(aramaMetni) + QStringLiteral("%")});
         break;
     case HizliCariModu::Online:
+        if (arkaUc == db::ConnectionSettings::Kind::Embedded) {
+            // Rows that were not refreshed lately belong to clients that ended without removing them.
+            satirlar << QStringLiteral("AND CARI_KOD IN (SELECT CARI_KOD FROM vw_online_cari WHERE VERITABANI = :DBFILTER"
+                                       " AND SON_GORULME >= DATEADD(mi, -%1, GETDATE()))")
+                            .arg(canli::kCanliSureDakika);
+            s.parametreler.push_back({QStringLiteral("DBFILTER"), veritabaniAdi});
+            break;
+        }
         satirlar << QStringLiteral("AND CARI_KOD IN (SELECT CARI_KOD\tfrom master.sys.dm_exec_connections")
                  << QStringLiteral("inner join master.sys.sysprocesses on (spid = session_id)")
                  << QStringLiteral("INNER JOIN TB_CARISABIT ON (SUBSTRING(program_name,0,PATINDEX ('%.t%',program_name)) = TB_CARISABIT.CARI_KOD)")
@@ -103,6 +112,58 @@ HizliCariSorgusu HizliCariSorgusuOlustur(HizliCariModu mod, const QString &arama
     satirlar << plasiyerKisit << QStringLiteral("ORDER BY CARI_KOD");
     s.metin = satirlar.join(QLatin1Char('\n'));
     return s;
+}
+
+db::ConnectionSettings::Kind ArkaUc(const db::Database &db)
+{
+    return db.kind() == QLatin1String("embedded") ? db::ConnectionSettings::Kind::Embedded
+                                                  : db::ConnectionSettings::Kind::SqlServer;
+}
+
+namespace {
+
+db::Params satirParametreleri(const TProgramUser &user, const SepetSatiri &satir)
+{
+    return {{QStringLiteral("miktar"), satir.miktar},
+            {QStringLiteral("plasiyermi"), user.Plasiyermi},
+            {QStringLiteral("plasiyer_kodu"), user.PlasiyerKodu},
+            {QStringLiteral("terminal_no"), user.TerninalNo},
+            {QStringLiteral("cep_isk"), satir.cepIsk},
+            {QStringLiteral("kayit_id"), user.gonderenId()},
+            {QStringLiteral("sp_not"), satir.not_},
+            {QStringLiteral("OZELFIYAT"), satir.ozelFiyat}};
+}
+
+} // namespace
+
+void SepetSatiriEkle(const db::Database &db, const TProgramUser &user, const SepetSatiri &satir)
+{
+    db::Params p = satirParametreleri(user, satir);
+    p.push_back({QStringLiteral("cari_kodu"), user.CariKodu});
+    p.push_back({QStringLiteral("stok_kodu"), satir.stokKodu});
+    db.exec(QStringLiteral("insert into tb_sepet\n"
+                           "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
+                           "values\n"
+                           "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)"),
+            p);
+}
+
+void SepetSatiriGuncelle(const db::Database &db, const TProgramUser &user, qlonglong inckeyno, const SepetSatiri &satir)
+{
+    db::Params p = satirParametreleri(user, satir);
+    p.push_back({QStringLiteral("inckeyno"), inckeyno});
+    db.exec(QStringLiteral("update tb_sepet set\n"
+                           "     miktar=:miktar,\n"
+                           "     cep_isk=:cep_isk,\n"
+                           "     plasiyermi=:plasiyermi,\n"
+                           "     plasiyer_kodu=:plasiyer_kodu,\n"
+                           "     terminal_no=:terminal_no,\n"
+                           "     kayit_id=:kayit_id,\n"
+                           "     sp_not =:sp_not,\n"
+                           "     OZELFIYAT =:OZELFIYAT\n"
+                           "where \n"
+                           "    inckeyno =:inckeyno"),
+            p);
 }
 
 } // namespace sepet

@@ -39,14 +39,34 @@ int TumunuIsaretle(const db::Database &db, const TProgramUser &user, bool tumu, 
 void SepetSil(const db::Database &db, const TProgramUser &user, bool tumu);
 void SatirSil(const db::Database &db, qlonglong inckeyno);
 
+// One line as the quantity dialog writes it; the writer's fields (plasiyermi, plasiyer_kodu,
+// terminal_no, kayit_id) come from the user, so whoever changed a line last owns it.
+struct SepetSatiri {
+    QString stokKodu;
+    double miktar = 0;
+    double cepIsk = 0;
+    QString not_;
+    double ozelFiyat = 0;
+};
+// A new line of the user's current customer.
+void SepetSatiriEkle(const db::Database &db, const TProgramUser &user, const SepetSatiri &satir);
+// Changes the line with the given key (the product code of satir is not written).
+void SepetSatiriGuncelle(const db::Database &db, const TProgramUser &user, qlonglong inckeyno, const SepetSatiri &satir);
+
 // The quick customer panel's statement. At most one mode is set.
 enum class HizliCariModu { Tumu, Sepet, Online, Ara };
 struct HizliCariSorgusu {
     QString metin;
     db::Params parametreler;
 };
+// "Online" lists the customers whose client is connected to this database now: on SQL Server
+// the server's own sessions, by their application name; on the embedded back end the clients'
+// rows of tb_baglanti, refreshed within the last few minutes (login/CanliBaglanti.h).
 HizliCariSorgusu HizliCariSorgusuOlustur(HizliCariModu mod, const QString &aramaMetni,
                                          const QStringList &plasiyerKisit, int vadeGecmisGun,
-                                         const QString &veritabaniAdi);
+                                         const QString &veritabaniAdi,
+                                         db::ConnectionSettings::Kind arkaUc = db::ConnectionSettings::Kind::SqlServer);
+// The back end behind a connection, for the statements that differ between the two.
+db::ConnectionSettings::Kind ArkaUc(const db::Database &db);
 
 } // namespace sepet

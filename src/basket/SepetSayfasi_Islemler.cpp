@@ -233,7 +233,8 @@ void TSepetSayfasi::HizliCariListele()
     if (!m_properties.SepetRehber_HizliCari)
         return;
     const sepet::HizliCariSorgusu s = sepet::HizliCariSorgusuOlustur(
-        m_hizliMod, edtSepetCari->text(), m_user.PlasiyerCariKisit, m_properties.Vade_GecmisGun, m_properties.KDatabase());
+        m_hizliMod, edtSepetCari->text(), m_user.PlasiyerCariKisit, m_properties.Vade_GecmisGun, m_properties.KDatabase(),
+        sepet::ArkaUc(m_db));
     m_sonHizliSorgu = s.metin;
     grdCariler->setResultSet(m_db.query(s.metin, s.parametreler));
 }

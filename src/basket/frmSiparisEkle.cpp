@@ -1,5 +1,7 @@
 #include "frmSiparisEkle.h"
 
+#include "SepetIslemleri.h"
+
 #include "MiktarKontrol.h"
 
 #include "common/frmResim.h"
@@ -468,37 +470,11 @@ void TfrmSiparisEkle::satiriYaz(int miktar, double iskonto)
             ozelFiyat = d;
     }
     const QString satirNot = edtNot->isVisibleTo(this) ? edtNot->text() : m_stok.SatirNot;
-    db::Params p{{QStringLiteral("miktar"), double(miktar)},
-                 {QStringLiteral("plasiyermi"), m_user.Plasiyermi},
-                 {QStringLiteral("plasiyer_kodu"), m_user.PlasiyerKodu},
-                 {QStringLiteral("terminal_no"), m_user.TerninalNo},
-                 {QStringLiteral("cep_isk"), iskonto},
-                 {QStringLiteral("kayit_id"), m_user.gonderenId()},
-                 {QStringLiteral("sp_not"), satirNot},
-                 {QStringLiteral("OZELFIYAT"), ozelFiyat}};
-    if (m_stok.Yeni) {
-        p.push_back({QStringLiteral("cari_kodu"), m_user.CariKodu});
-        p.push_back({QStringLiteral("stok_kodu"), m_stok.StokKodu});
-        m_db.exec(QStringLiteral("insert into tb_sepet\n"
-                                 "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
-                                 "values\n"
-                                 "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)"),
-                  p);
-    } else {
-        p.push_back({QStringLiteral("inckeyno"), m_stok.KayitNumarasi});
-        m_db.exec(QStringLiteral("update tb_sepet set\n"
-                                 "     miktar=:miktar,\n"
-                                 "     cep_isk=:cep_isk,\n"
-                                 "     plasiyermi=:plasiyermi,\n"
-                                 "     plasiyer_kodu=:plasiyer_kodu,\n"
-                                 "     terminal_no=:terminal_no,\n"
-                                 "     kayit_id=:kayit_id,\n"
-                                 "     sp_not =:sp_not,\n"
-                                 "     OZELFIYAT =:OZELFIYAT\n"
-                                 "where \n"
-                                 "    inckeyno =:inckeyno"),
-                  p);
-    }
+    const sepet::SepetSatiri satir{m_stok.StokKodu, double(miktar), iskonto, satirNot, ozelFiyat};
+    if (m_stok.Yeni)
+        sepet::SepetSatiriEkle(m_db, m_user, satir);
+    else
+        sepet::SepetSatiriGuncelle(m_db, m_user, m_stok.KayitNumarasi, satir);
 }
 
 bool SiparisEkle(SiparisEkleOrtami &ortam, const QString &sStokkodu, const QString &sGonderimYeri)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "basket/SiparisBakiyeSepete.h"
+#include "common/Rehber.h"
+
 #include <QString>
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <optional>
 
 // How the main window opens its modal windows. The window fills every entry with the real dialog;
 // tests replace them so that the start-up sequence runs without a modal loop.
@@ -11,6 +15,9 @@ struct AnaPencereDiyaloglari {
     std::function<void()> girisEkrani;                             // the login window
     std::function<void(bool zorunlu)> sifreDegistir;                // the password change
     std::function<QString(const QStringList &kisit)> cariRehberi;  // customer lookup; empty: none chosen
+    // Any lookup: its kind and restriction lines (each a condition beginning with "and");
+    // returns the chosen key, empty when the lookup was closed without a choice.
+    std::function<QString(TRehberListType tur, const QStringList &kisit)> rehber;
     std::function<void()> guncellemeSihirbazi;                      // the update wizard
     std::function<void()> hakkinda;                                 // the about box
 };
@@ -40,5 +47,8 @@ struct CalismaAlaniKancalari {
     std::function<void()> katalogListesiYukle;     // "Kataloglar" pressed
     std::function<int()> sepetSatirSayisi;         // lines of the customer's whole basket; may throw
     std::function<void(const std::exception &)> hataRaporla; // the program-wide error handler
+    std::function<void()> cariHareketTemizle;      // the customer changed: empty the account statement
+    // The current row of the order-balance list; nothing when the list is closed or empty.
+    std::function<std::optional<sepet::SiparisBakiyeSatiri>()> siparisBakiyeSatiri;
     std::function<void()> pencereOzellikleriniSakla; // closing: remembered ticks and column widths
 };

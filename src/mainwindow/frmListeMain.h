@@ -29,6 +29,7 @@ class QTimer;
 class QToolButton;
 class SayfaKontrol;
 class TBaglantiBekcisi;
+class TCanliBaglanti;
 class TTemsilciSohbetResmi;
 class TDataListeModul;
 class TfrmPreloader;
@@ -54,6 +55,7 @@ public:
     void setDataModule(TDataListeModul *data);
     TDataListeModul *dataModule() const { return m_data; }
     TBaglantiBekcisi *baglantiBekcisi() const { return m_bekci; }
+    TCanliBaglanti *canliBaglanti() const { return m_canli; }
     TAramaSayfasi *aramaSayfasi() const { return m_arama; }
     TSepetSayfasi *sepetSayfasi() const { return m_sepet; }
     // The quantity dialog for one product; origin "liste" (search) or "sepet" (basket).
@@ -78,6 +80,14 @@ public:
     bool MusteriYukle(const QString &cariKodu);
     // Shows the current customer in the name bar and the status bar.
     void MusteriBilgisiGoster();
+    // Customer choice through the lookups (Ctrl+F1, Ctrl+M, Ctrl+B, Ctrl+N). A lookup closed
+    // without a choice leaves the current customer as it is.
+    void ackCariSecimExecute();
+    void ackSepetSecimExecute();
+    void ackMusteriSepetSecimExecute();
+    void ackTumSepetSecimExecute();
+    // "Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)" of the order-balance grid.
+    void SepeteekleSipariptalKayddaoluturur1Click();
     // Applies every company setting that acts on the window, after they were loaded.
     void FirmaAyarlariUygula();
     // Applies a dealer's permissions to pages, buttons, menu items and grid columns.
@@ -265,6 +275,13 @@ private:
     bool VersiyonAdimi();
     void SiparisBakiyesiAdimi();
     void MesajZamanlayicilariAdimi();
+    // With the on-screen ageing: shows its page and opens it when the current customer has
+    // overdue invoices (after login and after a sales rep's customer choice).
+    void OzelYaslandirmaAc();
+    // After a customer was chosen from a lookup: load it, empty the statement; false when the
+    // lookup was closed without a choice.
+    bool SecilenCariyiYukle(const QString &secilen);
+    QString rehberAc(TRehberListType tur, const QStringList &kisit);
 
     // Settings helpers: record a decision for a later work area and apply it to a widget of
     // that name if it already exists.
@@ -277,6 +294,7 @@ private:
     TProgramUser m_user;
     TDataListeModul *m_data = nullptr;
     TBaglantiBekcisi *m_bekci = nullptr;
+    TCanliBaglanti *m_canli = nullptr; // this client's row among the live connections
     TAramaSayfasi *m_arama = nullptr;
     TSepetSayfasi *m_sepet = nullptr;
     std::unique_ptr<TStokBilgi> m_stokBilgi;

@@ -10,6 +10,7 @@
 #include "core/Utilities.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "login/CanliBaglanti.h"
 #include "login/DataListeModul.h"
 #include "login/FirmaAyarlari.h"
 #include "login/PlasiyerListeleri.h"
@@ -37,6 +38,10 @@ bool TfrmListeMain::BaslangicSirasi()
         return false;
     if (!GirisEkraniAdimi())
         return false;
+    // Connected: other clients list this one as online from now on (embedded back end).
+    if (!m_canli)
+        m_canli = TCanliBaglanti::olustur(*m_data, this);
+    m_canli->Kaydet();
     try {
         ZorunluSifreAdimi();
         calistir(kancalar.girisDuyurulari);
@@ -148,13 +153,7 @@ void TfrmListeMain::KullaniciUyarilariAdimi()
         else if (m_user.Durumu == QLatin1String("C"))
             UyariGoster(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), Dikkat);
     }
-    if (m_properties->OzelYaslandirma()) {
-        pgcFinans->setSayfaGorunur(tabYaslandirma, true);
-        if (kancalar.yaslandirmaRaporu2 && kancalar.yaslandirmaRaporu2(m_user.CariKodu)) {
-            sayfaAc(tabFinans, btnFinans);
-            pgcFinans->sayfaAc(tabYaslandirma);
-        }
-    }
+    OzelYaslandirmaAc();
 }
 
 void TfrmListeMain::BaglantiBekcisiAdimi()

@@ -44,6 +44,10 @@ void TfrmListeMain::EylemleriOlustur()
     btnCariRehber->setDefaultAction(ackCariSecim);
     btnCariRehber->setVisible(false);
     connect(ackCariSecim, &QAction::visibleChanged, this, [this] { btnCariRehber->setVisible(ackCariSecim->isVisible()); });
+    connect(ackCariSecim, &QAction::triggered, this, &TfrmListeMain::ackCariSecimExecute);
+    connect(ackSepetSecim, &QAction::triggered, this, &TfrmListeMain::ackSepetSecimExecute);
+    connect(ackMusteriSepetSecim, &QAction::triggered, this, &TfrmListeMain::ackMusteriSepetSecimExecute);
+    connect(ackTumSepetSecim, &QAction::triggered, this, &TfrmListeMain::ackTumSepetSecimExecute);
     // Customer information: enabled for sales reps.
     actMusteriBilgileri->setEnabled(false);
     connect(btnMusteriBilgi, &QToolButton::clicked, actMusteriBilgileri, &QAction::trigger);

@@ -84,6 +84,9 @@ void TfrmListeMain::VarsayilanDiyaloglar()
     diyaloglar.cariRehberi = [this](const QStringList &kisit) {
         return TRehber::RehberCreate(m_data->dbSirket, rbCari, true, kisit, this);
     };
+    diyaloglar.rehber = [this](TRehberListType tur, const QStringList &kisit) {
+        return TRehber::RehberCreate(m_data->dbSirket, tur, true, kisit, this);
+    };
     diyaloglar.hakkinda = [this] {
         TfrmAbout hakkinda(this);
         hakkinda.exec();

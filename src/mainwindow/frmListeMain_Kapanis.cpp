@@ -9,6 +9,7 @@
 #include "db/ConnectionLoss.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "login/CanliBaglanti.h"
 #include "login/DataListeModul.h"
 #include "login/Watchdog.h"
 
@@ -82,6 +83,11 @@ void TfrmListeMain::ProgramClose()
         timer->stop();
     if (auto *gosterge = findChild<QTimer *>(QStringLiteral("tmrAktifGosterge")))
         gosterge->stop();
+    if (m_canli) {
+        m_canli->Kapat(); // while the connection is still open
+        delete m_canli;
+        m_canli = nullptr;
+    }
     if (m_data && m_data->dbSirket.isOpen())
         m_data->dbSirket.close();
     if (kancalar.pencereOzellikleriniSakla)

@@ -24,7 +24,8 @@ void TfrmListeMain::SepetSayfasiniKur()
             m_sepet->kolonBasligiVer(kolon, *baslik);
     }
 
-    m_sepet->musteriYukle = [this](const QString &cariKodu) { MusteriYukle(cariKodu); };
+    // A card of the quick customer panel chooses a customer as the lookups do.
+    m_sepet->musteriYukle = [this](const QString &cariKodu) { SecilenCariyiYukle(cariKodu); };
     m_sepet->miktarDegistir = [this](const QString &stokKodu) { MiktarDialogu(stokKodu, QStringLiteral("sepet")); };
 
     // The shipping places come with the company settings, which are loaded after login.
