@@ -9,6 +9,8 @@
 #include "mainwindow/search/AramaSayfasi.h"
 #include "stock/StokBilgi.h"
 
+#include <QLabel>
+
 void TfrmListeMain::SepetSayfasiniKur()
 {
     if (m_sepet || !m_data)
@@ -37,6 +39,8 @@ void TfrmListeMain::SepetSayfasiniKur()
         m_sepet->actSepetOpenExecute();
     };
     kancalar.hizliCariListele = [this] { m_sepet->HizliCariListele(); };
+    // The legend of the search page names the "3ARA" state for both grids.
+    m_sepet->arayinizMetni = [this] { return m_arama ? m_arama->lblStokDurumInfoArayiniz->text() : QString(); };
 
     if (m_arama)
         connect(m_arama, &TAramaSayfasi::miktarDialoguIstendi, this,
