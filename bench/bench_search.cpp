@@ -6,13 +6,16 @@
 // (with its separators) and without them, an OEM number as printed, two words of a product name.
 // Only searches answering 1 to 500 rows are kept. Each is run once to warm up, then timed in
 // several rounds; median and 95th percentile are over all timed runs. The same searches are then
-// answered by the same statement with LIKE '%…%' over the search text in place of the trigram
-// index (same rows, checked), one round, for the ratio. For scale, the trigram MATCH alone is
-// timed for every search, and broad searches (one common word, one main category) come last.
+// answered by the same procedure with LIKE '%…%' over every product's search text in place of the
+// trigram index (same rows, checked), one round, for the ratio per kind of search. For scale, the
+// trigram MATCH alone (as the procedure asks the index) is timed for every search, and broad
+// searches (one common word, one main category) come last.
 //
 // Usage: bench_search [--data DIR] [--products N] [--queries N] [--rounds N] [--like-rounds N]
+//                     [--busy N]
 // DIR defaults to bench-search-1m beside the build's bin folder; a demo database of N products
-// (default 1,000,000) is generated there when it is missing, and reused afterwards.
+// (default 1,000,000) is generated there when it is missing, and reused afterwards. --busy N keeps
+// N threads spinning for the whole run, as another build on the machine would.
 
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
@@ -20,7 +23,9 @@
 #include "companydb/demodata/Random.h"
 #include "companydb/procedures/ListeCriteria.h"
 #include "companydb/procedures/ListeQuery.h"
+#include "companydb/procedures/ListeTrigrams.h"
 #include "db/DbError.h"
+#include "db/EmbeddedBackend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,11 +36,13 @@
 #include <QSysInfo>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <map>
 #include <sqlite3.h>
+#include <thread>
 #include <vector>
 
 using namespace companydb::procedures;
@@ -48,6 +55,32 @@ struct Options {
     int queriesPerKind = 100;
     int rounds = 3;
     int likeRounds = 1;
+    int busy = 0;
+};
+
+// Threads that only burn CPU until destroyed: the load of a build running beside the benchmark.
+class BusyThreads {
+public:
+    explicit BusyThreads(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_threads.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    spin = spin + 1;
+            });
+        }
+    }
+    ~BusyThreads()
+    {
+        m_stop = true;
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
 };
 
 struct Query {
@@ -124,15 +157,13 @@ db::ResultSet search(const db::Database &db, const QString &text, const QString 
                      {QStringLiteral("YENI"), false}, {QStringLiteral("ISPLASIYER"), false}});
 }
 
-// The same statement with the text matched by LIKE '%…%' over every product's search text.
+// The same procedure with the text matched by LIKE '%…%' over every product's search text.
 db::ResultSet likeScan(const db::Database &db, const QString &text)
 {
     SearchCriteria criteria;
     criteria.terms = splitSearchTerms(text);
     criteria.customer = kCustomer;
-    const ListeStatement statement = buildListeStatement(criteria, ListeContext::load(db, kCustomer),
-                                                         ListeColumns::List, TextMatching::LikeScan);
-    return db.query(statement.sql, statement.params);
+    return runListe(db, criteria, ListeColumns::List, TextMatching::LikeScan);
 }
 
 // A piece of a code as printed: starts and ends on a letter or digit, keeps the separators
@@ -234,6 +265,8 @@ Options parseOptions(const QStringList &args)
             o.rounds = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--like-rounds"))
             o.likeRounds = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--busy"))
+            o.busy = args[i + 1].toInt();
     }
     return o;
 }
@@ -270,6 +303,9 @@ int main(int argc, char **argv)
         say(QStringLiteral("  generated in %1 s").arg(t.elapsed() / 1000.0, 0, 'f', 1));
     }
     const db::Database db = companydb::openFolder(options.dataDir);
+    const BusyThreads busy(options.busy);
+    if (options.busy > 0)
+        say(QStringLiteral("load: %1 busy threads beside the benchmark").arg(options.busy));
     say(QStringLiteral("data: %1 (%2 products)")
             .arg(options.dataDir)
             .arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT")).toLongLong()));
@@ -324,6 +360,7 @@ int main(int argc, char **argv)
 
     // The same searches with a LIKE scan, for the ratio.
     std::vector<double> like;
+    std::map<QString, std::vector<double>> likeByKind;
     int mismatches = 0;
     for (int round = 0; round < options.likeRounds; ++round) {
         for (Query &q : queries) {
@@ -331,24 +368,29 @@ int main(int argc, char **argv)
             const db::ResultSet rs = likeScan(db, q.text);
             const double ms = double(timer.nsecsElapsed()) / 1e6;
             like.push_back(ms);
+            likeByKind[q.kind].push_back(ms);
             q.likeMs += ms / options.likeRounds;
             if (rs.rowCount() != q.rows)
                 ++mismatches;
         }
     }
-    say(QStringLiteral("LIKE '%…%' scan, same statement otherwise (%1 round, %2 row-count mismatches):")
+    say(QStringLiteral("LIKE '%…%' scan, same procedure otherwise (%1 round, %2 row-count mismatches):")
             .arg(options.likeRounds)
             .arg(mismatches));
     report(QStringLiteral("all"), like);
-    // How much of a search is the index lookup itself: the trigram MATCH alone, every rowid read.
+    for (const auto &[kind, ms] : likeByKind)
+        report(kind, ms);
+    // How much of a search is the index lookup itself: the trigram MATCH as the procedure asks it
+    // (whole words, or the rarest trigrams of common ones), every rowid read.
     std::map<QString, std::vector<double>> matchByKind;
+    sqlite3 *handle = db::EmbeddedBackend::of(db)->handle();
     for (const Query &q : queries) {
-        const QString match = trigramQuery(splitSearchTerms(q.text).indexed);
         timer.restart();
-        db.query(QStringLiteral("SELECT rowid FROM tb_stokarama WHERE tb_stokarama MATCH :Q"), {{QStringLiteral("Q"), match}});
+        const liste::IndexQuery plan = liste::planIndexQuery(handle, splitSearchTerms(q.text).indexed);
+        db.query(QStringLiteral("SELECT rowid FROM tb_stokarama WHERE tb_stokarama MATCH :Q"), {{QStringLiteral("Q"), plan.match}});
         matchByKind[q.kind].push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    say(QStringLiteral("of which the trigram MATCH alone (rowids only, 1 round):"));
+    say(QStringLiteral("of which the trigram MATCH alone (as the procedure plans it, rowids only, 1 round):"));
     for (const auto &[kind, ms] : matchByKind)
         report(kind, ms);
 
@@ -360,8 +402,9 @@ int main(int argc, char **argv)
     }
     if (!like.empty()) {
         for (const auto &[kind, r] : ratiosByKind)
-            say(QStringLiteral("  ratio per search, %1  median %2x  lowest %3x")
+            say(QStringLiteral("  ratio LIKE / trigram, %1  of the medians %2x; per search: median %3x, lowest %4x")
                     .arg(kind, -24)
+                    .arg(percentile(likeByKind[kind], 0.5) / percentile(byKind[kind], 0.5), 5, 'f', 0)
                     .arg(percentile(r, 0.5), 5, 'f', 0)
                     .arg(*std::min_element(r.begin(), r.end()), 5, 'f', 0));
         say(QStringLiteral("ratio LIKE / trigram: of the medians %1x; per search: median %2x, lowest %3x")

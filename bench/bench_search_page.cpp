@@ -5,10 +5,11 @@
 // process's peak memory.
 //
 // Usage: bench_search_page [--data DIR] [--products N] [--text WORD] [--rounds N] [--png FILE]
-//                          [--width N] [--catalogue]
+//                          [--width N] [--catalogue] [--busy N]
 // DIR defaults to bench-search-1m beside the build's bin folder; a demo database of N products
 // (default 1,000,000) is generated there when it is missing. --png saves the page after the last
-// round, which is how the page's look is checked.
+// round, which is how the page's look is checked. --busy N keeps N threads spinning during the
+// timed rounds, as another build on the machine would.
 
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
@@ -30,9 +31,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cstdio>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -74,6 +77,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("png"), QStringLiteral("save the page here"), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("width"), QStringLiteral("page width in pixels"), QStringLiteral("N"), QStringLiteral("1500")});
     parser.addOption({QStringLiteral("catalogue"), QStringLiteral("search in the catalogue view (pictures)")});
+    parser.addOption({QStringLiteral("busy"), QStringLiteral("threads kept busy beside the page"), QStringLiteral("N"), QStringLiteral("0")});
     parser.process(app);
 
     const QString dataDir = parser.isSet(QStringLiteral("data"))
@@ -127,6 +131,19 @@ int main(int argc, char **argv)
     if (parser.isSet(QStringLiteral("catalogue")))
         page.btnGorunumClick();
 
+    // Load beside the page: threads that only burn CPU until the rounds are done.
+    std::atomic<bool> stopBusy{false};
+    std::vector<std::thread> busy;
+    for (int i = 0; i < parser.value(QStringLiteral("busy")).toInt(); ++i) {
+        busy.emplace_back([&stopBusy] {
+            volatile unsigned long spin = 0;
+            while (!stopBusy.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        });
+    }
+    if (!busy.empty())
+        say(QStringLiteral("load: %1 busy threads beside the page").arg(busy.size()));
+
     const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
     std::vector<double> ms;
     int rows = 0;
@@ -152,6 +169,9 @@ int main(int argc, char **argv)
                 .arg(elapsed - statementMs - paintMs, 0, 'f', 1)
                 .arg(paintMs, 0, 'f', 1));
     }
+    stopBusy = true;
+    for (std::thread &t : busy)
+        t.join();
     std::sort(ms.begin(), ms.end());
     say(QStringLiteral("search \"%1\": %2 rows; Bul to painted grid: median %3 ms, worst %4 ms over %5 rounds")
             .arg(parser.value(QStringLiteral("text")))

@@ -1,3 +1,4 @@
+#include "BulkLoad.h"
 #include "Catalogue.h"
 #include "CodeFormat.h"
 #include "Writers.h"
@@ -5,8 +6,10 @@
 #include "companydb/SearchText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <sqlite3.h>
 
 namespace companydb::demo {
 
@@ -66,6 +69,14 @@ public:
               " ?35, ?36, ?37, ?38, ?39)")),
           m_stock(ctx.db, QStringLiteral("INSERT INTO tb_stokdepo (STOK_KODU, DEPO_KODU, BAKIYE, STOK_DURUM) VALUES (?1, ?2, ?3, ?4)")),
           m_oem(ctx.db, QStringLiteral("INSERT INTO tb_stokoem (STOK_KODU, OEM_NO, OEM_MARKA) VALUES (?1, ?2, ?3)")),
+          // The product list's summary row (tb_stokozet), written here because the triggers that
+          // keep it are off during the bulk load: the three stock rows as one text, in the form
+          // the company schema defines (entries split by char(30), fields by char(31)).
+          m_summary(ctx.db, QStringLiteral(
+              "INSERT INTO tb_stokozet (STOK_ID, MUADILID, STOKTA, TAMAMLAYICI, DEPOLAR, GRUP_ADET, GRUP_STOKTA)"
+              " VALUES (?1, ?2, ?3, 0,"
+              " 1 || char(31) || ?4 || char(31) || ?5 || char(30) || 2 || char(31) || ?6 || char(31) || ?7"
+              " || char(30) || 3 || char(31) || ?8 || char(31) || ?9, ?10, ?11)")),
           m_erpCard(ctx.db, QStringLiteral(
               "INSERT INTO erp.TBLSTSABIT (STOK_KODU, STOK_ADI, URETICI_KODU, GRUP_KODU, KOD_1, KOD_2,"
               " OLCU_BR1, SATIS_FIAT1, ALIS_FIAT1, KDV_ORANI, DOV_TIP)"
@@ -133,8 +144,12 @@ private:
         }
         const QString oem = oemNumber(*fitting.model);
         const int group = size > 1 ? ++m_lastEquivalenceGroup : 0;
+        std::vector<Written> written;
         for (int b : chosen)
-            writeProduct(kind, b, fitting, oem, group);
+            written.push_back(writeProduct(kind, b, fitting, oem, group));
+        const int inStock = int(std::count_if(written.begin(), written.end(), [](const Written &w) { return w.inStock; }));
+        for (const Written &w : written)
+            writeSummary(w, group, group > 0 ? int(written.size()) : 0, group > 0 ? inStock : 0);
     }
 
     // The parts of one job for one vehicle, each from one brand: a complement group.
@@ -149,13 +164,33 @@ private:
             const int kind = m_cat.partIndex(kindName);
             const std::vector<int> &makers = m_brandsByMain[m_cat.parts[size_t(kind)].subCategory.left(2)];
             const int brand = makers[size_t(m_rng.below(int(makers.size())))];
-            written.members << writeProduct(kind, brand, fitting, oemNumber(*fitting.model), 0);
+            const Written product = writeProduct(kind, brand, fitting, oemNumber(*fitting.model), 0);
+            writeSummary(product, 0, 0, 0);
+            written.members << product.code;
+            written.ids.push_back(product.id);
         }
         if (written.members.size() > 1)
             m_kits.push_back(written);
     }
 
-    QString writeProduct(int kindIndex, int brandIndex, const Fitting &fitting, const QString &oem, int group)
+    // What the summary row of a product needs of what was written.
+    struct Written {
+        QString code;
+        qlonglong id = 0;
+        bool inStock = false;
+        std::array<QString, 3> states;
+        std::array<double, 3> quantities = {0, 0, 0};
+    };
+
+    void writeSummary(const Written &w, int group, int groupSize, int groupInStock)
+    {
+        m_summary.bind(1, w.id).bind(2, group).bind(3, w.inStock ? 1 : 0)
+            .bind(4, w.states[0]).bind(5, w.quantities[0]).bind(6, w.states[1]).bind(7, w.quantities[1])
+            .bind(8, w.states[2]).bind(9, w.quantities[2]).bind(10, groupSize).bind(11, groupInStock);
+        m_summary.run();
+    }
+
+    Written writeProduct(int kindIndex, int brandIndex, const Fitting &fitting, const QString &oem, int group)
     {
         const PartKind &kind = m_cat.parts[size_t(kindIndex)];
         const SupplierBrand &brand = m_cat.brands[size_t(brandIndex)];
@@ -211,10 +246,17 @@ private:
             .bind(32, restricted ? 1 : 0).bind(33, warning).bind(34, weight).bind(35, double(critical))
             .bind(36, group).bind(37, created).bind(38, priced).bind(39, search);
         m_product.run();
+        Written written;
+        written.code = code;
+        written.id = sqlite3_last_insert_rowid(m_ctx.db.handle());
 
         const QByteArray codeUtf8 = code.toUtf8();
-        for (int warehouse = 1; warehouse <= 3; ++warehouse)
-            writeStock(codeUtf8, warehouse, kind.carton, critical);
+        for (int warehouse = 1; warehouse <= 3; ++warehouse) {
+            const auto [state, quantity] = writeStock(codeUtf8, warehouse, kind.carton, critical);
+            written.states[size_t(warehouse - 1)] = state;
+            written.quantities[size_t(warehouse - 1)] = quantity;
+            written.inStock = written.inStock || quantity > 0;
+        }
         m_oem.bind(1, codeUtf8).bind(2, oem).bind(3, model.brand).run();
         if (!extraOem.isEmpty())
             m_oem.bind(1, codeUtf8).bind(2, extraOem).bind(3, model.brand).run();
@@ -227,10 +269,10 @@ private:
             m_erpInfo.bind(1, codeUtf8).bind(2, kInfos[m_rng.below(int(kInfos.size()))]).run();
 
         ++m_written;
-        return code;
+        return written;
     }
 
-    void writeStock(const QByteArray &code, int warehouse, int carton, int critical)
+    std::pair<QString, double> writeStock(const QByteArray &code, int warehouse, int carton, int critical)
     {
         const int state = m_rng.weighted(warehouse == 1 ? m_centralWeights : m_branchWeights);
         double quantity = 0;
@@ -238,11 +280,17 @@ private:
             quantity = carton > 1 ? carton * m_rng.between(1, 20) + critical : m_rng.between(critical + 1, 300);
         else if (state == 1)
             quantity = m_rng.between(1, critical);
-        m_stock.bind(1, code).bind(2, warehouse).bind(3, quantity).bind(4, kStates[size_t(state)].code).run();
+        const QString stateCode = QString::fromLatin1(kStates[size_t(state)].code);
+        m_stock.bind(1, code).bind(2, warehouse).bind(3, quantity).bind(4, stateCode).run();
+        return {stateCode, quantity};
     }
 
     void writeComplementGroups()
     {
+        // The members' summary flags are set here; the triggers that would set them look products
+        // up by code, and the product code index is not there during the bulk load.
+        SuspendedIndexes triggers(m_ctx.db, {QStringLiteral("main.tb_tamamlayici_urundetay")});
+        sqlite::Statement flag(m_ctx.db, QStringLiteral("UPDATE tb_stokozet SET TAMAMLAYICI = 1 WHERE STOK_ID = ?1"));
         sqlite::Statement group(m_ctx.db, QStringLiteral("INSERT INTO tb_tamamlayici_urun (tamamlayici_id, aciklama) VALUES (?1, ?2)"));
         sqlite::Statement member(m_ctx.db, QStringLiteral("INSERT INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu) VALUES (?1, ?2)"));
         int id = 0;
@@ -250,18 +298,22 @@ private:
             group.bind(1, ++id).bind(2, kit.name).run();
             for (const QString &code : kit.members)
                 member.bind(1, id).bind(2, code).run();
+            for (qlonglong product : kit.ids)
+                flag.bind(1, product).run();
         }
+        triggers.restore();
     }
 
     struct Kit {
         QString name;
         QStringList members;
+        std::vector<qlonglong> ids;
     };
 
     const Context &m_ctx;
     Random m_rng;
     const Catalogue &m_cat;
-    sqlite::Statement m_product, m_stock, m_oem, m_erpCard, m_erpInfo;
+    sqlite::Statement m_product, m_stock, m_oem, m_summary, m_erpCard, m_erpInfo;
     std::vector<quint64> m_serials;
     std::map<QString, std::vector<int>> m_brandsByMain;
     std::vector<double> m_centralWeights, m_branchWeights;

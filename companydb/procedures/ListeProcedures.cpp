@@ -19,12 +19,20 @@ db::ResultSet listeNew(db::ProcedureCall &call)
     return runListe(call.db(), SearchCriteria::fromCall(call), ListeColumns::Catalogue);
 }
 
+// Maintenance: the per-product summary and the trigram counts of the search, made again.
+db::ResultSet stokOzetYenile(db::ProcedureCall &call)
+{
+    rebuildListeSummaries(call.db());
+    return {};
+}
+
 } // namespace
 
 void addListeProcedures(db::ProcedureRegistry &registry)
 {
     registry.add(QStringLiteral("ap_Liste"), searchParameterNames(), &liste);
     registry.add(QStringLiteral("ap_ListeNew"), searchParameterNames(), &listeNew);
+    registry.add(QStringLiteral("ap_StokOzetYenile"), {}, &stokOzetYenile);
 }
 
 } // namespace companydb::procedures

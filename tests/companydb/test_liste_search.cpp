@@ -224,6 +224,28 @@ TEST_F(ListeSearch, RowsComeOrderedByProductCode)
     EXPECT_EQ(rs.str(2, "stok_kodu"), P3);
 }
 
+TEST_F(ListeSearch, RowsComeInTheOrderTheCodeColumnSortsIn)
+{
+    // Letter case, separators and digits mixed, as the code column (NOCASE) orders them.
+    for (const char *code : {"zq-a1", "ZQ-B1", "ZQ_C1", "zqa2", "ZQ0", "Zq-b0", "ZQÇ1", "zq 9"}) {
+        Product p;
+        p.code = QString::fromUtf8(code);
+        p.name = QStringLiteral("ZQYK CONTA");
+        addProduct(fx.db(), p);
+    }
+    const db::ResultSet rs = search(byText(QStringLiteral("zqyk")));
+    const db::ResultSet sorted = fx.db().query("SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_ADI = 'ZQYK CONTA'"
+                                               " ORDER BY STOK_KODU");
+    ASSERT_EQ(rs.rowCount(), sorted.rowCount());
+    for (int r = 0; r < rs.rowCount(); ++r)
+        EXPECT_EQ(rs.str(r, "stok_kodu"), sorted.str(r, 0)) << r;
+    // And over a broad word of the demo catalogue.
+    const db::ResultSet broad = search(byText(QStringLiteral("filtre")));
+    ASSERT_GT(broad.rowCount(), 10);
+    for (int r = 1; r < broad.rowCount(); ++r)
+        EXPECT_LT(broad.str(r - 1, "stok_kodu").compare(broad.str(r, "stok_kodu"), Qt::CaseInsensitive), 0) << r;
+}
+
 TEST_F(ListeSearch, TheIndexAndAScanAgreeOnDemoWords)
 {
     // Words the demo catalogue is full of, checked against a plain scan of the same texts: the

@@ -229,20 +229,22 @@ QVariant GridModel::iconValue(const Bound &b, int sourceRow) const
 {
     if (b.source < 0)
         return QVariant();
+    // Each row's code is mapped the first time that row's cell is drawn: a grid of 50,000 rows
+    // draws a few dozen of them.
     if (!b.rowIconReady) {
-        const ResultSet &rs = resultSet();
-        const int n = rs.rowCount();
-        b.rowIcon.assign(size_t(n), int16_t(-1));
-        for (int r = 0; r < n; ++r) {
-            if (rs.isNull(r, b.source))
-                continue;
-            // fixed-width text columns of the server pad codes with blanks
-            const QString code = rs.str(r, b.source).trimmed();
-            b.rowIcon[size_t(r)] = int16_t(b.iconOfCode.value(code, -1));
-        }
+        b.rowIcon.assign(size_t(resultSet().rowCount()), kIconUnknown);
         b.rowIconReady = true;
     }
-    const int icon = b.rowIcon[size_t(sourceRow)];
+    int16_t &icon = b.rowIcon[size_t(sourceRow)];
+    if (icon == kIconUnknown) {
+        icon = -1;
+        const ResultSet &rs = resultSet();
+        if (!rs.isNull(sourceRow, b.source)) {
+            // fixed-width text columns of the server pad codes with blanks
+            const QString code = rs.str(sourceRow, b.source).trimmed();
+            icon = int16_t(b.iconOfCode.value(code, -1));
+        }
+    }
     return icon < 0 ? QVariant() : b.icons[size_t(icon)];
 }
 

@@ -75,6 +75,7 @@ signals:
 
 private:
     enum class Kind { Plain, Number, DateTime, Icon };
+    static constexpr int16_t kIconUnknown = -2;
     struct Bound {
         int source = -1;
         Kind kind = Kind::Plain;
@@ -83,8 +84,9 @@ private:
         QVariant alignment;
         QVariant hint;
         bool cost = false;
-        // icons: one per distinct code, and per source row the code's icon (-1 none), filled on
-        // the first request so that a hidden icon column costs nothing
+        // icons: one per distinct code, and per source row the code's icon (-1 none,
+        // kIconUnknown not looked at yet), each row mapped when first asked for, so that a hidden
+        // icon column or the rows never drawn cost nothing
         std::vector<QVariant> icons;
         QHash<QString, int> iconOfCode;
         mutable std::vector<int16_t> rowIcon;
