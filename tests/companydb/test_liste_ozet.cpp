@@ -2,6 +2,8 @@
 // equivalence groups and the complement groups: written by the demo generator, kept current by
 // triggers whatever changes, rebuilt by ap_StokOzetYenile, and what the list shows follows it.
 
+#include "companydb/CompanyDatabase.h"
+#include "companydb/Schema.h"
 #include "companydb/SearchText.h"
 #include "companydb/TestFixture.h"
 
@@ -181,6 +183,33 @@ TEST_F(StokOzet, RebuildingGivesTheSameRowsAndTheTrigramCounts)
     EXPECT_TRUE(summaryAgrees());
     EXPECT_GT(fx.db().scalar("SELECT COUNT(*) FROM tb_stokarama_uclu").toInt(), 0);
     EXPECT_EQ(fx.db().scalar("SELECT ADET FROM tb_stokarama_uclu WHERE UCLU = 'zqw'").toInt(), 4);
+}
+
+// A database made before the summary existed gets it, filled from the rows it holds, when the
+// program opens it; searches on it then find what they found before.
+TEST_F(StokOzet, AnOlderDatabaseIsFilledWhenItIsUpgraded)
+{
+    const db::ResultSet kept = fx.db().query(kKept);
+    ASSERT_GT(kept.rowCount(), 0);
+    // Back to the version before: without the summary, its triggers, its view and the counts.
+    const db::ResultSet triggers =
+        fx.db().query("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'tr_stokozet%'");
+    ASSERT_GT(triggers.rowCount(), 0);
+    for (int i = 0; i < triggers.rowCount(); ++i)
+        fx.db().exec(QStringLiteral("DROP TRIGGER %1").arg(triggers.str(i, 0)));
+    fx.db().exec("DROP VIEW vw_stokozet_hesap");
+    fx.db().exec("DROP TABLE tb_stokozet");
+    fx.db().exec("DROP TABLE tb_stokarama_uclu");
+    fx.db().exec("DELETE FROM tb_sema_surum WHERE surum = 5");
+
+    const db::Database upgraded = companydb::openFolder(fx.dir());
+    EXPECT_EQ(upgraded.scalar("SELECT MAX(surum) FROM tb_sema_surum").toInt(), companydb::latestSchemaVersion());
+    EXPECT_TRUE(sameRows(upgraded.query(kKept), kept));
+    // The trigram counts are taken from the index the database already has.
+    upgraded.exec("CREATE VIRTUAL TABLE temp.sozluk USING fts5vocab(main, tb_stokarama, 'row')");
+    const int terimler = upgraded.scalar("SELECT COUNT(*) FROM temp.sozluk").toInt();
+    EXPECT_GT(terimler, 0);
+    EXPECT_EQ(upgraded.scalar("SELECT COUNT(*) FROM tb_stokarama_uclu").toInt(), terimler);
 }
 
 } // namespace
