@@ -6,9 +6,7 @@
 
 namespace sepet {
 
-namespace {
-
-void kullaniciParametreleri(db::StoredProc &sp, const TProgramUser &user, bool tumu)
+void KapsamParametreleri(db::StoredProc &sp, const TProgramUser &user, bool tumu)
 {
     sp.in(QStringLiteral("@CARIKOD"), user.CariKodu)
         .in(QStringLiteral("@PLASIYERMI"), user.Plasiyermi)
@@ -17,13 +15,11 @@ void kullaniciParametreleri(db::StoredProc &sp, const TProgramUser &user, bool t
         .in(QStringLiteral("@TUMU"), tumu, db::DbType::Boolean);
 }
 
-} // namespace
-
 SepetSonucu SepetAc(const db::Database &db, const TProgramUser &user, bool tumu)
 {
     db::StoredProc sp(db, QStringLiteral("ap_Sepet"));
     sp.clearParams();
-    kullaniciParametreleri(sp, user, tumu);
+    KapsamParametreleri(sp, user, tumu);
     sp.out(QStringLiteral("@BRUTTUTAR"), db::DbType::Float)
         .out(QStringLiteral("@SATIRISK"), db::DbType::Float)
         .out(QStringLiteral("@TOPLAMISK"), db::DbType::Float)

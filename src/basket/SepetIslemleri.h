@@ -28,6 +28,10 @@ struct SepetSonucu {
     Toplamlar toplamlar;  // all zero when the basket has no rows
 };
 
+// The five inputs the basket and order procedures share: whose basket, and all of it or only
+// this user's lines on this terminal.
+void KapsamParametreleri(db::StoredProc &sp, const TProgramUser &user, bool tumu);
+
 // ap_Sepet with its nine parameters, rebuilt on every call. tumu: "Tüm Sepet" chosen.
 SepetSonucu SepetAc(const db::Database &db, const TProgramUser &user, bool tumu);
 

@@ -36,13 +36,7 @@ struct Tanim {
 GridColumn kolon(const char *alan, const QString &baslik, int genislik, bool gorunur = true,
                  const QString &bicim = {})
 {
-    GridColumn c;
-    c.field = QLatin1String(alan);
-    c.caption = baslik;
-    c.width = genislik;
-    c.visible = gorunur;
-    c.format = bicim;
-    return c;
+    return GridColumn::of(QLatin1String(alan), baslik, genislik, gorunur, bicim);
 }
 
 QList<Tanim> tanimlar(const TProgramUser &user)

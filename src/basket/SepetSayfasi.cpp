@@ -296,11 +296,7 @@ void TSepetSayfasi::hizliCariPaneliKur()
     grdCariler->hide();
     GridLayout duzen;
     auto kolon = [](const char *alan, const char *baslik, const QString &bicim = {}) {
-        GridColumn c;
-        c.field = QLatin1String(alan);
-        c.caption = QString::fromUtf8(baslik);
-        c.format = bicim;
-        return c;
+        return GridColumn::of(QLatin1String(alan), QString::fromUtf8(baslik), -1, true, bicim);
     };
     duzen.columns = {kolon("CARI_KOD", "Kod"), kolon("CARI_ISIM", "Ünvan"), kolon("KOSUL_KODU", "Koşul"),
                      kolon("BAKIYE", "Bakiye", QStringLiteral(",0.00;-,0.00")),

@@ -1,5 +1,7 @@
 #include "SiparisGonder.h"
 
+#include "SepetIslemleri.h"
+
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -10,15 +12,6 @@
 namespace {
 
 const QString kKaydedilemedi = QStringLiteral("Sipariş Kaydedilemedi");
-
-void kullaniciParametreleri(db::StoredProc &sp, const TProgramUser &user, bool tumu)
-{
-    sp.in(QStringLiteral("@CARIKOD"), user.CariKodu)
-        .in(QStringLiteral("@PLASIYERMI"), user.Plasiyermi)
-        .in(QStringLiteral("@PLASIYERKODU"), user.PlasiyerKodu)
-        .in(QStringLiteral("@TERMINALNO"), user.TerninalNo, db::DbType::Integer)
-        .in(QStringLiteral("@TUMU"), tumu, db::DbType::Boolean);
-}
 
 } // namespace
 
@@ -111,7 +104,7 @@ SiparisSonucu TSiparisGonderici::siparisYolu(const SiparisGirdisi &girdi, bool n
     try {
         db::StoredProc eksik(m_db, QStringLiteral("ap_SiparisEksikListesi"));
         eksik.clearParams();
-        kullaniciParametreleri(eksik, m_user, girdi.tumu);
+        sepet::KapsamParametreleri(eksik, m_user, girdi.tumu);
         const db::ResultSet eksikler = eksik.open();
         if (!eksikler.isEmpty()) {
             const EksikSecimi secim = siparisSorgu ? siparisSorgu(eksikler) : EksikSecimi::Vazgec;
@@ -121,13 +114,13 @@ SiparisSonucu TSiparisGonderici::siparisYolu(const SiparisGirdisi &girdi, bool n
             }
             if (secim == EksikSecimi::IptalEt) {
                 db::StoredProc sil(m_db, QStringLiteral("ap_SiparisEksikSilGuncelle"));
-                kullaniciParametreleri(sil, m_user, girdi.tumu);
+                sepet::KapsamParametreleri(sil, m_user, girdi.tumu);
                 sil.execute();
             }
         }
 
         db::StoredProc kayit(m_db, QStringLiteral("ap_SiparisKaydetDepo"));
-        kullaniciParametreleri(kayit, m_user, girdi.tumu);
+        sepet::KapsamParametreleri(kayit, m_user, girdi.tumu);
         kayit.in(QStringLiteral("@SIPARISNOT"), girdi.siparisNot)
             .in(QStringLiteral("@SEVKTIPI"), bilgi->bakiyeTakibi)
             .in(QStringLiteral("@SEVKFIRMA"), bilgi->sevkSekli)
@@ -155,7 +148,7 @@ SiparisSonucu TSiparisGonderici::odemeYolu(const SiparisGirdisi &girdi, bool nak
 {
     db::StoredProc istek(m_db, QStringLiteral("ap_OdemeIstekKaydet"));
     istek.clearParams();
-    kullaniciParametreleri(istek, m_user, girdi.tumu);
+    sepet::KapsamParametreleri(istek, m_user, girdi.tumu);
     istek.in(QStringLiteral("@SIPARISNOT"), girdi.siparisNot)
         .in(QStringLiteral("@SEVKTIPI"), QString())
         .in(QStringLiteral("@SEVKFIRMA"), QString())

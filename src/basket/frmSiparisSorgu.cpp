@@ -18,12 +18,7 @@ TfrmSiparisSorgu::TfrmSiparisSorgu(const db::ResultSet &eksikler, QWidget *paren
     grdEksik->setObjectName(QStringLiteral("grdEksik"));
     GridLayout duzen;
     auto kolon = [](const char *alan, const char *baslik, int genislik, const QString &bicim = {}) {
-        GridColumn c;
-        c.field = QLatin1String(alan);
-        c.caption = QString::fromUtf8(baslik);
-        c.width = genislik;
-        c.format = bicim;
-        return c;
+        return GridColumn::of(QLatin1String(alan), QString::fromUtf8(baslik), genislik, true, bicim);
     };
     duzen.columns = {kolon("STOK_KODU", "Stok Kodu", 120), kolon("STOK_ADI", "Stok Adı", 250),
                      kolon("MARKA", "Marka", 100), kolon("EKSIKMIKTAR", "Bakiye Adedi", 89, QStringLiteral("#,##0."))};

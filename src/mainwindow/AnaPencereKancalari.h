@@ -14,7 +14,6 @@
 struct AnaPencereDiyaloglari {
     std::function<void()> girisEkrani;                             // the login window
     std::function<void(bool zorunlu)> sifreDegistir;                // the password change
-    std::function<QString(const QStringList &kisit)> cariRehberi;  // customer lookup; empty: none chosen
     // Any lookup: its kind and restriction lines (each a condition beginning with "and");
     // returns the chosen key, empty when the lookup was closed without a choice.
     std::function<QString(TRehberListType tur, const QStringList &kisit)> rehber;

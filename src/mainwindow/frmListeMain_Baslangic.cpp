@@ -102,7 +102,7 @@ bool TfrmListeMain::CariSecimAdimi()
         ackCariSecim->setEnabled(true);
         ackCariSecim->setVisible(true);
         mmSeciliurunleriFarkliCariyeaktar->setVisible(true);
-        const QString secilen = diyaloglar.cariRehberi ? diyaloglar.cariRehberi(m_user.PlasiyerCariKisit) : QString();
+        const QString secilen = rehberAc(rbCari, m_user.PlasiyerCariKisit);
         if (secilen.isEmpty())
             return false; // no customer: the program ends without a message
         MusteriYukle(secilen);

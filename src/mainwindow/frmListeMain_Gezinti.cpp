@@ -81,9 +81,6 @@ void TfrmListeMain::VarsayilanDiyaloglar()
         sifre.Zorunlu = zorunlu;
         sifre.exec();
     };
-    diyaloglar.cariRehberi = [this](const QStringList &kisit) {
-        return TRehber::RehberCreate(m_data->dbSirket, rbCari, true, kisit, this);
-    };
     diyaloglar.rehber = [this](TRehberListType tur, const QStringList &kisit) {
         return TRehber::RehberCreate(m_data->dbSirket, tur, true, kisit, this);
     };

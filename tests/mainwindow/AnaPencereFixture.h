@@ -81,7 +81,7 @@ public:
                 ProgramDurumu::SifreDegistir = m_sifre == companydb::kIlkSifre;
             }
         };
-        frm->diyaloglar.cariRehberi = [this](const QStringList &kisit) {
+        frm->diyaloglar.rehber = [this](TRehberListType, const QStringList &kisit) {
             ++cariRehberiCagrildi;
             gelenKisit = kisit;
             return secilenCari;

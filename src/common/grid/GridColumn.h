@@ -25,6 +25,19 @@ struct GridColumn {
     QString summaryFormat;   // empty: the column's format for sums, plain digits for counts
     QString summaryText;     // put before the value, or around it when it holds "%1"
     bool cost = false;       // a cost column: own colour and weight, kept out of exports when hidden
+
+    // The usual column: a field under a caption, with its width, design visibility and format.
+    static GridColumn of(const QString &field, const QString &caption, int width = -1, bool visible = true,
+                         const QString &format = {})
+    {
+        GridColumn c;
+        c.field = field;
+        c.caption = caption;
+        c.width = width;
+        c.visible = visible;
+        c.format = format;
+        return c;
+    }
 };
 
 // The columns of one grid, in their initial order, plus the view-wide settings.

@@ -89,12 +89,7 @@ Ikonlar tek(const QString &kod, const QString &resim)
 AramaKolonu K(const char *ad, const QString &baslik, const char *alan, const QString &bicim, int genislik,
               bool gorunur, const Ikonlar &ikonlar = {}, Qt::Alignment hiza = {}, const QString &alt = {})
 {
-    GridColumn c;
-    c.field = QLatin1String(alan);
-    c.caption = baslik;
-    c.width = genislik;
-    c.visible = gorunur;
-    c.format = bicim;
+    GridColumn c = GridColumn::of(QLatin1String(alan), baslik, genislik, gorunur, bicim);
     c.alignment = hiza;
     c.iconMap = ikonlar;
     return {QLatin1String(ad), c, alt};
