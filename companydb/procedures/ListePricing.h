@@ -1,15 +1,10 @@
 #pragma once
 
 // The customer's prices of a product, worked out in C++ exactly as the company database's SQL
-// would work them out (same operations in the same order on doubles, the same rounding), so that
-// the product list, the product record and the basket all show the same kuruş.
+// would work them out (same operations in the same order on doubles, the same rounding: half away
+// from zero on the decimal value, which the database's round() gives as well), so that the product
+// list, the product record and the basket all show the same kuruş.
 namespace companydb::procedures::liste {
-
-// SQLite's round(x, digits) to the last bit, as the SQLite this program links computes it: half a
-// unit of the last digit plus a small relative nudge is added, the digits are cut in long double
-// and read back as SQLite reads numbers. round(2.675, 2) is 2.68, although the double nearest to
-// 2.675 lies just below it.
-double roundLikeSqlite(double value, int digits);
 
 struct PriceInputs {
     double listPrice = 0;       // LISTE_FIAT in its currency

@@ -3,18 +3,19 @@
 #include "ListeCriteria.h"
 #include "ListeQuery.h"
 
+#include "core/Para.h"
 #include "db/ProcedureRegistry.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <cmath>
+#include <algorithm>
 
 namespace companydb::procedures {
 
 namespace {
 
-double kurus(double value) { return std::round(value * 100.0) / 100.0; }
+double kurus(double value) { return para::yuvarla(value, 2); }
 
 double afterDiscounts(double price, const double *rates, int count, int skip = -1)
 {
@@ -69,12 +70,14 @@ void price(SepetSatiri &line, const db::ResultSet &list, int r)
     const double campaignRate = line.quantity >= campaignQuantity ? list.toDouble(r, "ORAN5") : 0.0;
     const double listNet = list.toDouble(r, "netmaliyet");
     const double discounted = kurus(afterDiscounts(line.listPrice, customer, 4));
-    const double customerNet = kurus(afterDiscounts(listNet < discounted - 0.005 ? listNet : discounted, &campaignRate, 1));
+    const bool campaignNetBelow = para::kurus(listNet) < para::kurus(discounted);
+    const double customerNet = kurus(afterDiscounts(campaignNetBelow ? listNet : discounted, &campaignRate, 1));
 
     std::fill(std::begin(line.discounts), std::end(line.discounts), 0.0);
-    if (line.specialPrice > 0) {
-        line.grossPrice = line.specialPrice;
-    } else if (listNet < discounted - 0.005) {
+    const bool special = para::kurus(line.specialPrice) > 0;
+    if (special) {
+        line.grossPrice = kurus(line.specialPrice);
+    } else if (campaignNetBelow) {
         line.grossPrice = listNet; // a campaign net price below the customer's discounted price
         line.discounts[4] = line.lineDiscount;
     } else {
@@ -83,8 +86,11 @@ void price(SepetSatiri &line, const db::ResultSet &list, int r)
         line.discounts[4] = line.lineDiscount;
         line.discounts[5] = campaignRate;
     }
-    line.netPrice = kurus(afterDiscounts(line.grossPrice, line.discounts, 6));
-    const double beforeLine = line.specialPrice > 0 ? customerNet : kurus(afterDiscounts(line.grossPrice, line.discounts, 6, 4));
+    // The line's extra discount applies to the price in kuruş before it, as the quantity dialog
+    // shows it: a price typed there and turned into a discount comes back to the same kuruş.
+    const double beforeLineDiscount = kurus(afterDiscounts(line.grossPrice, line.discounts, 6, 4));
+    line.netPrice = kurus(afterDiscounts(beforeLineDiscount, &line.discounts[4], 1));
+    const double beforeLine = special ? customerNet : beforeLineDiscount;
     line.netPriceWithVat = kurus(line.netPrice * (100.0 + line.vatRate) / 100.0);
     line.netTotal = kurus(line.netPrice * line.quantity);
     line.netTotalWithVat = kurus(line.netTotal * (100.0 + line.vatRate) / 100.0);

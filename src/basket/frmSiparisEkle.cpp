@@ -17,7 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,38 +26,14 @@
 
 namespace {
 
-const QLocale &turkce()
-{
-    static const QLocale l(QLocale::Turkish);
-    return l;
-}
-
 QString tl(double v)
 {
-    return turkce().toString(v, 'f', 2) + QStringLiteral(" TL");
+    return para::tutarYaz(para::kurus(v)) + QStringLiteral(" TL");
 }
 
-QString sayi2(double v)
+std::int64_t iskontoBirimi(double yuzde)
 {
-    return turkce().toString(v, 'f', 2);
-}
-
-double yuvarla2(double v)
-{
-    return std::round(v * 100.0) / 100.0;
-}
-
-// Reads a number typed with a decimal comma (or point); ok false for anything else.
-double ondalikOku(const QString &metin, bool *ok)
-{
-    QString t = metin.trimmed();
-    t.remove(QLatin1Char(' '));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) {
-        *ok = true;
-        return 0;
-    }
-    return t.toDouble(ok);
+    return para::birimOlarak(yuzde, sepet::kIskontoBasamak).value_or(0);
 }
 
 QLineEdit *saltOkunur(QWidget *parent, const char *ad)
@@ -97,6 +73,25 @@ QComboBox *durumKutusu(QWidget *parent, const char *ad)
 
 } // namespace
 
+SiparisEkleGorunum SiparisEkleGorunumu(const std::function<bool(const QString &)> &gorunur,
+                                       const std::function<QString(const QString &)> &baslik)
+{
+    auto g = [&](const char *kolon) { return gorunur(QLatin1String(kolon)); };
+    auto b = [&](const char *kolon) { return baslik(QLatin1String(kolon)); };
+    SiparisEkleGorunum s;
+    s.listeFiyati = g("grdAramaViewListeFiyati");
+    s.netFiyat = g("grdAramaViewNetMaliyet");
+    s.kdvliNetFiyat = g("grdAramaViewKDVDahilMaliyet");
+    s.depo1 = g("grdAramaViewStokDurumu1") || g("grdAramaViewBakiye1");
+    s.depo2 = g("grdAramaViewStokDurumu2") || g("grdAramaViewBakiye2");
+    s.fabrika = g("grdAramaViewFabrikaStok");
+    s.depoBaslik = b("grdAramaViewStokDurumu");
+    s.depo1Baslik = b("grdAramaViewStokDurumu1");
+    s.depo2Baslik = b("grdAramaViewStokDurumu2");
+    s.fabrikaBaslik = b("grdAramaViewFabrikaStok");
+    return s;
+}
+
 TfrmSiparisEkle::TfrmSiparisEkle(const db::Database &db, const TProgramUser &user,
                                  const TProperties &properties, TStokBilgi &stokBilgi, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -117,8 +112,9 @@ TfrmSiparisEkle::TfrmSiparisEkle(const db::Database &db, const TProgramUser &use
     auto *ana = new QVBoxLayout(cerceve);
 
     lblSepet = etiket(QStringLiteral("Sepete Ürün Ekleme"), cerceve, "lblSepet");
+    // A font given in pixels has no point size (-1); its real size is what the title grows from.
     QFont baslik = lblSepet->font();
-    baslik.setPointSize(baslik.pointSize() + 4);
+    baslik.setPointSizeF(QFontInfo(baslik).pointSizeF() + 4);
     baslik.setBold(true);
     lblSepet->setFont(baslik);
     lblSepet->setStyleSheet(QStringLiteral("color:#1F3B8C"));
@@ -330,10 +326,10 @@ void TfrmSiparisEkle::FormShow()
     m_stok.SepetKotrol();
 
     // 6. boxes from the record
-    edtCepIsk->setText(sayi2(m_stok.CepIsk));
+    edtCepIsk->setText(sepet::IskontoYaz(iskontoBirimi(m_stok.CepIsk)));
     lblStokAdi->setText(m_stok.StokAdi);
     edtNot->setText(m_stok.SatirNot);
-    numOzelFiyat->setText(sayi2(m_stok.OzelFiyat));
+    numOzelFiyat->setText(para::tutarYaz(para::kurus(m_stok.OzelFiyat)));
     edtMinSiparis->setText(QString::number(m_stok.MinSiparis));
     numMiktar->setText(QString::number(m_properties.MinSiparisGelsin ? m_stok.MinSiparis : 0));
     pnlKoli->setText(QStringLiteral("Koli Adedi: %1").arg(m_stok.KoliAdedi));
@@ -369,33 +365,55 @@ void TfrmSiparisEkle::FormShow()
     numMiktar->selectAll();
 }
 
+// A text the box refuses is left as typed; "Sepete Ekle" names what is wrong with it.
 void TfrmSiparisEkle::edtCepIskExit()
 {
-    double iskonto = 0;
-    bool ok = false;
-    iskonto = ondalikOku(edtCepIsk->text(), &ok);
-    if (!ok)
+    const para::OkunanSayi iskonto = sepet::IskontoOku(edtCepIsk->text());
+    if (!iskonto)
         return;
-    numFiyat->setText(sayi2(yuvarla2(m_stok.NetFiat * (100.0 - iskonto) / 100.0)));
+    numFiyat->setText(para::tutarYaz(sepet::IskontoluFiyat(m_stok.NetFiat, *iskonto.birim)));
 }
 
 void TfrmSiparisEkle::numFiyatExit()
 {
-    bool ok = false;
-    const double fiyat = ondalikOku(numFiyat->text(), &ok);
-    if (!ok || m_stok.NetFiat == 0)
+    const para::OkunanSayi fiyat = para::tutarOku(numFiyat->text());
+    if (!fiyat || fiyat.bos)
         return;
-    edtCepIsk->setText(sayi2(yuvarla2(100.0 - fiyat * 100.0 / m_stok.NetFiat)));
+    const auto iskonto = sepet::FiyattanIskonto(m_stok.NetFiat, *fiyat.birim);
+    if (!iskonto)
+        return;
+    numFiyat->setText(para::tutarYaz(*fiyat.birim));
+    edtCepIsk->setText(sepet::IskontoYaz(*iskonto));
 }
 
-bool TfrmSiparisEkle::iskontoOku(double *iskonto)
+bool TfrmSiparisEkle::kutuReddet(QLineEdit *kutu, const QString &mesaj)
 {
-    bool ok = false;
-    *iskonto = ondalikOku(edtCepIsk->text(), &ok);
-    if (!ok || *iskonto < 0 || *iskonto > 100) {
-        edtCepIsk->setFocus();
-        UyariGoster(QStringLiteral("İskonto oranı 0 ile 100 arasında bir sayı olmalıdır."), Dikkat);
-        return false;
+    kutu->setFocus();
+    kutu->selectAll();
+    UyariGoster(mesaj, Dikkat);
+    return false;
+}
+
+bool TfrmSiparisEkle::tutarlariOku(std::int64_t *iskonto, double *ozelFiyat)
+{
+    // A price typed and not yet left stands for the discount it gives.
+    if (numFiyat->isVisibleTo(this) && numFiyat->isModified()) {
+        const para::OkunanSayi fiyat = para::tutarOku(numFiyat->text());
+        if (!fiyat || fiyat.bos)
+            return kutuReddet(numFiyat, fiyat.bos ? QStringLiteral("Lütfen fiyatı giriniz.") : fiyat.hata);
+        numFiyatExit();
+    }
+    if (edtCepIsk->isVisibleTo(this)) {
+        const para::OkunanSayi okunan = sepet::IskontoOku(edtCepIsk->text());
+        if (!okunan)
+            return kutuReddet(edtCepIsk, okunan.hata);
+        *iskonto = *okunan.birim;
+    }
+    if (numOzelFiyat->isVisibleTo(this)) {
+        const para::OkunanSayi okunan = para::tutarOku(numOzelFiyat->text());
+        if (!okunan)
+            return kutuReddet(numOzelFiyat, okunan.hata);
+        *ozelFiyat = para::tl(*okunan.birim);
     }
     return true;
 }
@@ -423,6 +441,11 @@ bool TfrmSiparisEkle::FormCloseQuery()
         UyariGoster(hata, Dikkat);
         return false;
     }
+    // the amounts typed, read before anything is asked
+    std::int64_t iskonto = iskontoBirimi(m_stok.CepIsk);
+    double ozelFiyat = para::tl(para::kurus(m_stok.OzelFiyat));
+    if (!tutarlariOku(&iskonto, &ozelFiyat))
+        return false;
     // 2. more than in stock: the user decides
     if (miktar > m_stok.StokMiktar
         && !SorguGoster(QStringLiteral("Elimizde sipariş adedi kadar bulunmamaktadır. Sipariş Eklensin mi?")))
@@ -434,10 +457,7 @@ bool TfrmSiparisEkle::FormCloseQuery()
         return false;
     }
     // 4. discount limit
-    double iskonto = m_stok.CepIsk;
-    if (edtCepIsk->isVisibleTo(this) && !iskontoOku(&iskonto))
-        return false;
-    if (m_user.CepIskKisit && iskonto > m_stok.IskontoKisit) {
+    if (m_user.CepIskKisit && sepet::IskontoSiniriAsar(iskonto, m_stok.IskontoKisit)) {
         UyariGoster(QStringLiteral("En Fazla Yapabileceğiniz iskonto %1 dır.").arg(m_stok.IskontoKisit), Dikkat);
         return false;
     }
@@ -455,20 +475,13 @@ bool TfrmSiparisEkle::FormCloseQuery()
         yazilacak = koli;
     }
     // 6./7. write the line
-    satiriYaz(yazilacak, iskonto);
+    satiriYaz(yazilacak, sepet::IskontoYuzde(iskonto), ozelFiyat);
     m_yazilanMiktar = yazilacak;
     return true;
 }
 
-void TfrmSiparisEkle::satiriYaz(int miktar, double iskonto)
+void TfrmSiparisEkle::satiriYaz(int miktar, double iskonto, double ozelFiyat)
 {
-    double ozelFiyat = m_stok.OzelFiyat;
-    if (numOzelFiyat->isVisibleTo(this)) {
-        bool ok = false;
-        const double d = ondalikOku(numOzelFiyat->text(), &ok);
-        if (ok && d >= 0)
-            ozelFiyat = d;
-    }
     const QString satirNot = edtNot->isVisibleTo(this) ? edtNot->text() : m_stok.SatirNot;
     const sepet::SepetSatiri satir{m_stok.StokKodu, double(miktar), iskonto, satirNot, ozelFiyat};
     if (m_stok.Yeni)
@@ -496,7 +509,7 @@ bool SiparisEkle(SiparisEkleOrtami &ortam, const QString &sStokkodu, const QStri
                                 .arg(SayiMetni(bekleyen))))
             return false;
     }
-    if (stok.ListeFiat == 0) {
+    if (sepet::FiyatSifirMi(stok.ListeFiat)) {
         UyariGoster(QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."), Dikkat);
         return false;
     }

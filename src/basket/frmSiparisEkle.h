@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace db { class Database; }
@@ -23,6 +24,11 @@ struct SiparisEkleGorunum {
     QString depoBaslik = QStringLiteral("Depo"), depo1Baslik = QStringLiteral("Depo 2"),
             depo2Baslik = QStringLiteral("Depo 3"), fabrikaBaslik = QStringLiteral("Fabrika Stok");
 };
+
+// The mirror of the product grid: its columns' visibility and captions, asked by design name
+// (grdAramaViewNetMaliyet, grdAramaViewStokDurumu1, ...).
+SiparisEkleGorunum SiparisEkleGorunumu(const std::function<bool(const QString &kolon)> &gorunur,
+                                       const std::function<QString(const QString &kolon)> &baslik);
 
 // The quantity dialog "Sipariş Ekle": shows one product's prices and stock states, checks the
 // quantity and writes the customer's basket line (a new one, or the one that holds the product).
@@ -72,8 +78,11 @@ private:
     void edtCepIskExit();
     void numFiyatExit();
     void durumSec(QComboBox *kutu, const QString &deger);
-    bool iskontoOku(double *iskonto);
-    void satiriYaz(int miktar, double iskonto);
+    // Reads the discount, price and special-price boxes that are shown; a refused text gives its
+    // message, takes the focus and leaves the values untouched.
+    bool tutarlariOku(std::int64_t *iskonto, double *ozelFiyat);
+    bool kutuReddet(QLineEdit *kutu, const QString &mesaj);
+    void satiriYaz(int miktar, double iskonto, double ozelFiyat);
 
     const db::Database &m_db;
     const TProgramUser &m_user;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace para {
 
 namespace {
@@ -84,15 +86,26 @@ OkunanSayi sayiOku(const QString &metin, int basamak, bool negatifOlabilir, std:
     return s;
 }
 
-QString tutarYaz(std::int64_t kurus)
+QString sayiYaz(std::int64_t birim, int basamak, int enAzBasamak)
 {
-    const bool negatif = kurus < 0;
-    const std::uint64_t mutlak = negatif ? std::uint64_t(-(kurus + 1)) + 1 : std::uint64_t(kurus);
-    QString tam = QString::number(mutlak / 100);
+    basamak = std::clamp(basamak, 0, 8);
+    enAzBasamak = std::clamp(enAzBasamak, 0, basamak);
+    const bool negatif = birim < 0;
+    const std::uint64_t mutlak = negatif ? std::uint64_t(-(birim + 1)) + 1 : std::uint64_t(birim);
+    const std::uint64_t bolen = std::uint64_t(detail::onUssu(basamak));
+    QString tam = QString::number(mutlak / bolen);
     for (int i = tam.size() - 3; i > 0; i -= 3)
         tam.insert(i, QLatin1Char('.'));
-    return (negatif ? QStringLiteral("-") : QString()) + tam + QLatin1Char(',')
-        + QStringLiteral("%1").arg(mutlak % 100, 2, 10, QLatin1Char('0'));
+    QString ondalik = QStringLiteral("%1").arg(mutlak % bolen, basamak, 10, QLatin1Char('0'));
+    while (ondalik.size() > enAzBasamak && ondalik.endsWith(QLatin1Char('0')))
+        ondalik.chop(1);
+    return (negatif ? QStringLiteral("-") : QString()) + tam
+        + (ondalik.isEmpty() ? QString() : QLatin1Char(',') + ondalik);
+}
+
+QString tutarYaz(std::int64_t kurus)
+{
+    return sayiYaz(kurus, 2, 2);
 }
 
 } // namespace para

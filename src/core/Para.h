@@ -104,4 +104,8 @@ inline OkunanSayi tutarOku(const QString &metin) { return sayiOku(metin, 2); }
 // Shows kuruş in the screens' form ("1.234,50", "-12,00").
 QString tutarYaz(std::int64_t kurus);
 
+// Shows units of 10^-basamak in the same form with at least `enAzBasamak` decimals and no trailing
+// zeros beyond them: (123456, 4, 2) is "12,3456", (125000, 4, 2) is "12,50".
+QString sayiYaz(std::int64_t birim, int basamak, int enAzBasamak = 2);
+
 } // namespace para

@@ -52,6 +52,9 @@ bool TfrmListeMain::MiktarDialogu(const QString &stokKodu, const QString &gonder
     if (!m_data || !m_stokBilgi)
         return false;
     SiparisEkleOrtami ortam{m_data->dbSirket, m_user, *m_properties, *m_stokBilgi, {}, this, {}};
+    if (m_arama)
+        ortam.gorunum = SiparisEkleGorunumu([this](const QString &k) { return m_arama->kolonGorunur(k); },
+                                            [this](const QString &k) { return m_arama->kolonBasligi(k); });
     try {
         const bool yazildi = SiparisEkle(ortam, stokKodu, gonderimYeri);
         if (yazildi && gonderimYeri == QLatin1String("sepet"))

@@ -11,6 +11,7 @@
 #include "stock/StokBilgi.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -242,12 +243,41 @@ TEST_F(SepetSayfasiTest, Screenshots)
     sayfa->show();
     sayfa->grab().save(QDir(klasor).filePath(QStringLiteral("sepet.png")));
 
-    stok->StokKodu = urunler.value(0);
-    stok->GonderimYeri = QStringLiteral("sepet");
-    stok->BilgiGetir();
+    // Both titles ("Siparişi Güncelle" for a product in the basket, "Sepete Ürün Ekleme" for a new
+    // one), with the font given in points and in pixels.
+    const QFont onceki = QApplication::font();
+    QFont piksel = onceki;
+    piksel.setPixelSize(13);
+    const struct {
+        QString kod;
+        QFont yazi;
+        const char *dosya;
+    } ekranlar[] = {{urunler.value(0), onceki, "siparis_guncelle.png"},
+                    {urunler.value(4) + QStringLiteral("-YOK"), onceki, "siparis_ekle.png"},
+                    {urunler.value(0), piksel, "siparis_guncelle_piksel.png"}};
+    for (const auto &e : ekranlar) {
+        QApplication::setFont(e.yazi);
+        stok->StokKodu = urunler.value(0);
+        stok->GonderimYeri = QStringLiteral("sepet");
+        stok->BilgiGetir();
+        stok->StokKodu = e.kod; // a code not in the basket opens the dialog for a new line
+        TfrmSiparisEkle dlg(db, user, properties, *stok);
+        dlg.show();
+        dlg.grab().save(QDir(klasor).filePath(QLatin1String(e.dosya)));
+    }
+    QApplication::setFont(onceki);
+
+    // A sales rep's boxes: extra discount, the price it gives, the special price.
+    plasiyerOl();
+    user.CepIsk = true;
+    user.IsOzelFiyat = true;
+    stok->IskontoKisit = 20;
     TfrmSiparisEkle dlg(db, user, properties, *stok);
     dlg.show();
-    dlg.grab().save(QDir(klasor).filePath(QStringLiteral("siparis_ekle.png")));
+    dlg.numFiyat->setText(QStringLiteral("100"));
+    Q_EMIT dlg.numFiyat->editingFinished();
+    dlg.numOzelFiyat->setText(QStringLiteral("1.250"));
+    dlg.grab().save(QDir(klasor).filePath(QStringLiteral("siparis_ekle_plasiyer.png")));
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 // The customer's prices of the product list, worked out in C++: every kuruş the same as the
-// database's own SQL gives (its round(), its order of operations), for the whole demo catalogue.
+// database's own SQL gives (its round(), its order of operations), for the whole demo catalogue;
+// and that round() is the money rule, half away from zero on the decimal value.
 
 #include "companydb/TestFixture.h"
 #include "companydb/procedures/ListePricing.h"
+#include "core/Para.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <iomanip>
 #include <random>
 
 using companydb::TemporaryCompanyDatabase;
-using companydb::procedures::liste::roundLikeSqlite;
 
 namespace {
 
@@ -20,26 +20,45 @@ bool sameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0;
 
 class ListeRounding : public ::testing::Test {
 protected:
-    double sqliteRound(double value, int digits = 2) const
+    QVariant sqlRound(const QVariant &value, int digits = 2) const
     {
-        return fx.db().scalar("SELECT round(:X, :N)", {{"X", value}, {"N", digits}}).toDouble();
+        return fx.db().scalar("SELECT round(:X, :N)", {{"X", value}, {"N", digits}});
     }
 
     TemporaryCompanyDatabase fx;
 };
 
-TEST_F(ListeRounding, AgreesWithSqliteOnHalfwayAndAwkwardValues)
+TEST_F(ListeRounding, SqlRoundIsHalfAwayFromZeroOnTheDecimalValue)
 {
-    // Decimal halves that binary cannot hold (2.675 is stored a little below), exact binary halves,
-    // negative values, zero, large and tiny values.
-    for (double v : {2.675, 1.005, 111.105, 0.125, 10.125, 0.285, 1.115, 8.345, 1234567.895, 2.5, 0.005,
-                     -2.675, -0.001, 0.0, 1e15 + 0.3, 123456789012.345, 0.3, 1e-7, 99999.995})
-        EXPECT_TRUE(sameDouble(roundLikeSqlite(v, 2), sqliteRound(v))) << v;
-    for (int digits : {0, 1, 3})
-        EXPECT_TRUE(sameDouble(roundLikeSqlite(2.675, digits), sqliteRound(2.675, digits))) << digits;
+    struct Case {
+        double value;
+        int digits;
+        double expected;
+    };
+    // Decimal halves that binary holds a little below (1.005, 0.285, 2.675), exact binary halves,
+    // negative values, totals near a trillion where SQLite's own round() goes down, other digits.
+    const Case cases[] = {{1.005, 2, 1.01},         {0.285, 2, 0.29},
+                          {-0.285, 2, -0.29},       {2.675, 2, 2.68},
+                          {1.115, 2, 1.12},         {8.345, 2, 8.35},
+                          {111.105, 2, 111.11},     {1234567.895, 2, 1234567.9},
+                          {99999.995, 2, 100000},   {0.125, 2, 0.13},
+                          {0.005, 2, 0.01},         {1.0049, 2, 1.0},
+                          {999.9999999999999, 2, 1000}, {615638492558.945, 2, 615638492558.95},
+                          {642912378834.115, 2, 642912378834.12}, {-863808545328.745, 2, -863808545328.75},
+                          {2.5, 0, 3},              {-2.5, 0, -3},
+                          {0.45, 1, 0.5},           {1.0005, 3, 1.001},
+                          {0.0, 2, 0.0},            {-0.004, 2, 0.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::setprecision(17) << c.value << " / " << c.digits);
+        EXPECT_EQ(sqlRound(c.value, c.digits).toDouble(), c.expected);
+        EXPECT_EQ(para::yuvarla(c.value, c.digits), c.expected);
+    }
+    EXPECT_EQ(fx.db().scalar("SELECT round(2.5)").toDouble(), 3.0);
+    EXPECT_EQ(fx.db().scalar("SELECT round('1.005', 2)").toDouble(), 1.01);
+    EXPECT_TRUE(sqlRound(QVariant()).isNull());
 }
 
-TEST_F(ListeRounding, AgreesWithSqliteOnPriceArithmetic)
+TEST_F(ListeRounding, SqlAndCppRoundPriceArithmeticAlike)
 {
     // List prices in kuruş through the same steps as the list's prices: currency rates, discount
     // products, VAT, factors.
@@ -48,11 +67,11 @@ TEST_F(ListeRounding, AgreesWithSqliteOnPriceArithmetic)
     const double rates[] = {1.0, 34.8512, 36.4207, 43.9035};
     int checked = 0;
     for (int i = 0; i < 3000; ++i) {
-        const double list = roundLikeSqlite(kurus(rng) / 100.0 * rates[i % 4], 2);
+        const double list = para::yuvarla(kurus(rng) / 100.0 * rates[i % 4], 2);
         const double discounted = list * (100 - percent(rng)) * (100 - percent(rng) / 2.0) * (100 - 5.0 * (i % 3)) * 100
                                   / 100000000.0;
         for (double v : {discounted, discounted * 120 / 100.0, discounted * 1.25, discounted * (100 - 7.5) / 100.0}) {
-            ASSERT_TRUE(sameDouble(roundLikeSqlite(v, 2), sqliteRound(v))) << std::setprecision(17) << v;
+            ASSERT_TRUE(sameDouble(para::yuvarla(v, 2), sqlRound(v).toDouble())) << std::setprecision(17) << v;
             ++checked;
         }
     }

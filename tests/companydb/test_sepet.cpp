@@ -87,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"specialPrice", kPlain, 2, 0, 40, 40, 40, 0},
                       PriceCase{"belowCampaignQuantity", kCampaign, 4, 0, 0, 30, 0, 0},
                       PriceCase{"campaignNetPriceWins", kNetPrice, 3, 0, 0, 30, 0, 0},
-                      PriceCase{"campaignNetPriceAndExtraDiscount", kNetPrice, 1, 50, 0, 15, 15, 0}),
+                      PriceCase{"campaignNetPriceAndExtraDiscount", kNetPrice, 1, 50, 0, 15, 15, 0},
+                      // prices stored with more than two decimals round half away from zero
+                      PriceCase{"specialPriceOfHalfAKurus", kPlain, 2, 0, 0.285, 0.29, 119.42, 0},
+                      PriceCase{"specialPriceOfHalfAKurusAbove1", kPlain, 1, 0, 1.005, 1.01, 58.99, 0},
+                      PriceCase{"extraDiscountNotRound", kPlain, 3, 12.345, 0, 52.59, 22.23, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Sepet, UserBasketHoldsOnlyThisUsersLinesOnThisTerminal)

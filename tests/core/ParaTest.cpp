@@ -105,4 +105,22 @@ TEST(TutarYaz, TheScreensForm)
     EXPECT_EQ(para::tutarOku(para::tutarYaz(para::kAzamiKurus)).birim.value_or(0), para::kAzamiKurus);
 }
 
+TEST(SayiYaz, AtLeastTheGivenDecimalsAndNoTrailingZerosBeyond)
+{
+    struct Case {
+        std::int64_t birim;
+        int basamak, enAz;
+        const char *beklenen;
+    };
+    const Case cases[] = {{123456, 4, 2, "12,3456"}, {125000, 4, 2, "12,50"},     {1000000000, 6, 2, "1.000,00"},
+                          {190027, 4, 2, "19,0027"}, {1, 6, 2, "0,000001"},       {-12345000, 6, 2, "-12,345"},
+                          {1250, 0, 0, "1.250"},     {125000, 2, 2, "1.250,00"},  {0, 6, 2, "0,00"}};
+    for (const Case &c : cases) {
+        const QString yazilan = para::sayiYaz(c.birim, c.basamak, c.enAz);
+        EXPECT_EQ(yazilan, QString::fromUtf8(c.beklenen)) << c.birim;
+        // what is shown reads back to the same value
+        EXPECT_EQ(para::sayiOku(yazilan, c.basamak, true).birim.value_or(-1), c.birim) << c.birim;
+    }
+}
+
 } // namespace
