@@ -238,6 +238,12 @@ TfrmSiparisEkle::TfrmSiparisEkle(const db::Database &db, const TProgramUser &use
     connect(btnIptal, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(edtCepIsk, &QLineEdit::editingFinished, this, &TfrmSiparisEkle::edtCepIskExit);
     connect(numFiyat, &QLineEdit::editingFinished, this, &TfrmSiparisEkle::numFiyatExit);
+    // The special price is shown back as it will be stored ("1.250" becomes "1.250,00").
+    connect(numOzelFiyat, &QLineEdit::editingFinished, this, [this] {
+        const para::OkunanSayi fiyat = para::tutarOku(numOzelFiyat->text());
+        if (fiyat && !fiyat.bos)
+            numOzelFiyat->setText(para::tutarYaz(*fiyat.birim));
+    });
     connect(pnlResim, &QPushButton::clicked, this, [this] {
         if (resimGoster)
             resimGoster(m_stok.StokKodu, m_stok.StokAdi);

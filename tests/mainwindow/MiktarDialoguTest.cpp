@@ -93,6 +93,8 @@ TEST(MiktarDialogu, SpecialPriceTypedInTheScreensFormReachesTheBasketGrid)
         ASSERT_TRUE(dlg.numOzelFiyat->isVisible());
         dlg.numMiktar->setText(QString::number(std::max(1, dlg.edtMinSiparis->text().toInt())));
         dlg.numOzelFiyat->setText(QStringLiteral("1.250"));
+        Q_EMIT dlg.numOzelFiyat->editingFinished();
+        EXPECT_EQ(dlg.numOzelFiyat->text(), QStringLiteral("1.250,00"));
         dlg.btnSepeteEkle->click();
     });
     ASSERT_TRUE(goruldu);
