@@ -73,7 +73,7 @@ private:
     void numFiyatExit();
     void durumSec(QComboBox *kutu, const QString &deger);
     bool iskontoOku(double *iskonto);
-    void satiriYaz(int miktar, double iskonto);
+    bool satiriYaz(int miktar, double iskonto);
 
     const db::Database &m_db;
     const TProgramUser &m_user;
