@@ -197,7 +197,7 @@ SiparisSonucu TSiparisGonderici::siparisYolu(const SiparisGirdisi &girdi, bool n
         return SiparisSonucu::Durdu;
 
     QString mesaj;
-    qlonglong oncekiSonNo = 0;
+    std::optional<qlonglong> oncekiSonNo; // set once the order may be sent
     std::optional<SiparisGirdisi> degisen;
     try {
         db::StoredProc eksik(m_db, QStringLiteral("ap_SiparisEksikListesi"));
@@ -248,23 +248,24 @@ SiparisSonucu TSiparisGonderici::kaydedildi(const QString &mesaj)
 }
 
 // A failed submission: the basket is shown as the database now holds it. A lost connection may
-// have cut the answer of a commit that reached the server, so before "Sipariş Kaydedilemedi" the
-// order is looked for once the connection is back.
-SiparisSonucu TSiparisGonderici::kayitHatasi(const std::exception &hata, qlonglong oncekiSonNo)
+// have cut the answer of a commit that reached the server, so once the order may have been sent
+// (oncekiSonNo: the newest order before it) it is looked for before "Sipariş Kaydedilemedi".
+SiparisSonucu TSiparisGonderici::kayitHatasi(const std::exception &hata, std::optional<qlonglong> oncekiSonNo)
 {
     if (baglantiKoptu(hata)) {
         bool geldi = false;
         qlonglong siparisNo = 0;
         try {
             geldi = baglantiKontrol && baglantiKontrol();
-            if (geldi)
-                siparisNo = sonSiparisNo(oncekiSonNo);
+            if (geldi && oncekiSonNo)
+                siparisNo = sonSiparisNo(*oncekiSonNo);
         } catch (const std::exception &) {
             geldi = false; // lost again while checking: still unknown
         }
         if (!geldi) {
-            UyariGoster(kBelirsiz, Dikkat);
-            return SiparisSonucu::Belirsiz;
+            // Nothing was sent yet: not recorded for sure. The basket cannot be read now.
+            UyariGoster(oncekiSonNo ? kBelirsiz : kKaydedilemedi, Dikkat);
+            return oncekiSonNo ? SiparisSonucu::Belirsiz : SiparisSonucu::Kaydedilemedi;
         }
         if (siparisNo > 0)
             return kaydedildi(QStringLiteral(" Sipariş No : %1").arg(siparisNo));

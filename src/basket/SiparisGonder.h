@@ -88,7 +88,7 @@ private:
     SiparisSonucu yenidenSor(const SiparisGirdisi &yeni);
     QString siparisiKaydet(const SiparisGirdisi &girdi, const SiparisBilgiSonucu &bilgi, bool nakliye);
     qlonglong sonSiparisNo(qlonglong sonraki) const;
-    SiparisSonucu kayitHatasi(const std::exception &hata, qlonglong oncekiSonNo);
+    SiparisSonucu kayitHatasi(const std::exception &hata, std::optional<qlonglong> oncekiSonNo);
     SiparisSonucu kaydedildi(const QString &mesaj);
 
     // Set when the basket changed under the user and he agreed to go on with the new totals: the

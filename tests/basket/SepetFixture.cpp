@@ -102,6 +102,8 @@ void SepetFixture::SetUp()
                return tekSatir({QStringLiteral("YONLENDIR"), QStringLiteral("TUTAR")}, {odemeyeYonlendir ? 1 : 0, odemeTutari});
            }, true);
     kaydet(*r, QStringLiteral("ap_SiparisEksikListesi"), kKapsam + QStringList{QStringLiteral("@DEPOKODU")}, [this](db::ProcedureCall &) {
+        if (!eksikListeHataDurumu.isEmpty())
+            throw db::DbError(QStringLiteral("eksik listesi okunamadı"), eksikListeHataDurumu);
         db::ResultSet rs;
         rs.setColumns({QStringLiteral("STOK_KODU"), QStringLiteral("STOK_ADI"), QStringLiteral("MARKA"), QStringLiteral("EKSIKMIKTAR")});
         for (const QVariantList &s : eksikSatirlar)

@@ -32,6 +32,7 @@ protected:
     int odemeNo = 0;
     bool odemeHata = false; // the payment request is refused
     QList<QVariantList> eksikSatirlar;  // STOK_KODU, STOK_ADI, MARKA, EKSIKMIKTAR
+    QString eksikListeHataDurumu; // when set, the missing-items list fails with this SQLSTATE
     bool eksikSilHata = false;
     std::function<void(const db::Database &)> eksikSilEtki; // what the scripted cancelling changes
     bool kaydetHata = false;

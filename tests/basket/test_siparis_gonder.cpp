@@ -448,6 +448,21 @@ TEST_F(SiparisGonderTest, AfterALostConnectionTheOrderIsLookedForFirst)
     };
     seam.clear();
     EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::Kaydedilemedi);
+
+    // Lost before anything was sent: an older order of this terminal is not taken for this one,
+    // and without the connection the answer is still certain.
+    kaydetHata = false;
+    eksikListeHataDurumu = QStringLiteral("08S01");
+    db.exec(QStringLiteral("UPDATE tb_siparis SET terminal_no = 2 WHERE siparis_no = 9001"));
+    for (const bool geriGeldi : {true, false}) {
+        SCOPED_TRACE(geriGeldi);
+        g->baglantiKontrol = [&] { return geriGeldi; };
+        seam.clear();
+        cagrilar.clear();
+        EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::Kaydedilemedi);
+        EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Sipariş Kaydedilemedi")});
+        EXPECT_FALSE(cagrildi(QStringLiteral("ap_SiparisKaydetDepo")));
+    }
 }
 
 TEST_F(SiparisGonderTest, ARefusedPaymentRequestIsReportedAndTheBasketReloaded)
