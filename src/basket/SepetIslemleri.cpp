@@ -161,17 +161,17 @@ bool SepetSatiriGuncelle(const db::Database &db, const TProgramUser &user, qlong
     p.push_back({QStringLiteral("cari_kodu"), user.CariKodu});
     p.push_back({QStringLiteral("stok_kodu"), satir.stokKodu});
     return db.exec(QStringLiteral("update tb_sepet set\n"
-                           "     miktar=:miktar,\n"
-                           "     cep_isk=:cep_isk,\n"
-                           "     plasiyermi=:plasiyermi,\n"
-                           "     plasiyer_kodu=:plasiyer_kodu,\n"
-                           "     terminal_no=:terminal_no,\n"
-                           "     kayit_id=:kayit_id,\n"
-                           "     sp_not =:sp_not,\n"
-                           "     OZELFIYAT =:OZELFIYAT\n"
-                           "where \n"
-                           "    inckeyno =:inckeyno and cari_kodu=:cari_kodu and stok_kodu=:stok_kodu"),
-            p)
+                                  "     miktar=:miktar,\n"
+                                  "     cep_isk=:cep_isk,\n"
+                                  "     plasiyermi=:plasiyermi,\n"
+                                  "     plasiyer_kodu=:plasiyer_kodu,\n"
+                                  "     terminal_no=:terminal_no,\n"
+                                  "     kayit_id=:kayit_id,\n"
+                                  "     sp_not =:sp_not,\n"
+                                  "     OZELFIYAT =:OZELFIYAT\n"
+                                  "where \n"
+                                  "    inckeyno =:inckeyno and cari_kodu=:cari_kodu and stok_kodu=:stok_kodu"),
+                   p)
         > 0;
 }
 
