@@ -105,7 +105,7 @@ double orderCall(const db::Database &db)
         .in(QStringLiteral("@SEVKFIRMA"), QStringLiteral("ARAS KARGO"))
         .in(QStringLiteral("@NAKLIYE"), false, db::DbType::Boolean)
         .in(QStringLiteral("@SUBEKODU"), QStringLiteral("0"))
-        .in(QStringLiteral("@DEPOKODU"), 0, db::DbType::Integer)
+        .in(QStringLiteral("@DEPOKODU"), QString()) // the shipping warehouse
         .in(QStringLiteral("@GONDERENID"), kCustomer)
         .out(QStringLiteral("@MESAJ"), db::DbType::String);
     sp.execute();

@@ -3,9 +3,9 @@
 #include "SepetSatirlari.h"
 #include "SiparisYazma.h"
 
+#include "core/Para.h"
+#include "db/DbError.h"
 #include "db/EmbeddedFunctions.h"
-
-#include <cmath>
 
 namespace companydb::procedures {
 
@@ -15,24 +15,26 @@ namespace {
 // positive amount. The amount to pay is the basket's grand total as sent.
 db::ResultSet odemeyeYonlendir(db::ProcedureCall &call)
 {
-    const double amount = std::round(call.toDouble(QStringLiteral("@TUTAR")) * 100.0) / 100.0;
+    const double amount = para::yuvarla(call.toDouble(QStringLiteral("@TUTAR")));
     const bool cashFirst = call.db().scalar(QStringLiteral("SELECT PESIN_ODEME FROM tb_carisabit WHERE cari_kod = :C"),
                                             {{QStringLiteral("C"), call.str(QStringLiteral("@CARIKOD")).trimmed()}})
                                .toInt() != 0;
     db::ResultSet rs;
     rs.setColumns({QStringLiteral("ODEMEYE_YONLENDIR"), QStringLiteral("ODENECEK_TUTAR")});
-    rs.appendRow({cashFirst && amount > 0 ? 1 : 0, amount});
+    rs.appendRow({cashFirst && para::kurus(amount) > 0 ? 1 : 0, amount});
     return rs;
 }
 
 // Records a payment request with the ticked lines as priced now, and gives its number through
 // @ODEMENO (also as the one row). 0 means no request was recorded: an unknown customer, no
-// ticked line or no amount. The basket is not changed.
+// ticked line or no amount. The amount recorded is the grand total of the lines recorded; a
+// request whose @TUTAR is another amount (the basket changed after the user saw it) is refused,
+// so the customer never pays for other goods than the request holds. The basket is not changed.
 db::ResultSet odemeIstekKaydet(db::ProcedureCall &call)
 {
     const db::Database &db = call.db();
     const SepetKapsami scope = SepetKapsami::fromCall(call);
-    const double amount = call.toDouble(QStringLiteral("@TUTAR"));
+    const std::int64_t asked = para::kurus(call.toDouble(QStringLiteral("@TUTAR")));
     qlonglong paymentNo = 0;
 
     db::Transaction tx(db);
@@ -40,7 +42,13 @@ db::ResultSet odemeIstekKaydet(db::ProcedureCall &call)
     const bool knownCustomer = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_carisabit WHERE cari_kod = :C"),
                                          {{QStringLiteral("C"), scope.customer}}).toInt() > 0;
     const QList<SepetSatiri> lines = knownCustomer ? sepetSatirlari(db, scope, true) : QList<SepetSatiri>();
-    if (!lines.isEmpty() && amount > 0) {
+    const SepetToplamlari totals = sepetToplamlari(lines);
+    const std::int64_t amount = para::kurus(totals.gross - totals.totalDiscount + totals.vat);
+    if (!lines.isEmpty() && asked > 0 && asked != amount)
+        throw db::DbError(QStringLiteral("Ödeme tutarı (%1 TL) sepetteki işaretli ürünlerin tutarından (%2 TL) farklı; "
+                                         "ödeme isteği kaydedilmedi.")
+                              .arg(para::tl(asked), 0, 'f', 2).arg(para::tl(amount), 0, 'f', 2));
+    if (!lines.isEmpty() && asked > 0) {
         db.exec(QStringLiteral(
                     "INSERT INTO tb_odemeistek (cari_kodu, plasiyermi, plasiyer_kodu, terminal_no, tumu, siparis_not,"
                     " SEVKTIPI, SEVKFIRMA, GONDERENID, ISNAKLIYE, SUBE_KODU, DEPO_KODU, tutar, tarih)"
@@ -56,7 +64,7 @@ db::ResultSet odemeIstekKaydet(db::ProcedureCall &call)
                  {QStringLiteral("NAKLIYE"), call.toBool(QStringLiteral("@NAKLIYE")) ? 1 : 0},
                  {QStringLiteral("SUBE"), call.toInt(QStringLiteral("@SUBEKODU"))},
                  {QStringLiteral("DEPO"), call.toInt(QStringLiteral("@DEPOKODU"))},
-                 {QStringLiteral("TUTAR"), amount},
+                 {QStringLiteral("TUTAR"), para::tl(amount)},
                  {QStringLiteral("TARIH"), db::embeddedNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
         paymentNo = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
         for (const SepetSatiri &l : lines) {

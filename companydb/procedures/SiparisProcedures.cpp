@@ -3,11 +3,11 @@
 #include "SiparisOdeme.h"
 #include "SiparisYazma.h"
 
+#include "core/Para.h"
 #include "db/DbError.h"
 #include "db/EmbeddedFunctions.h"
 
 #include <QSet>
-#include <cmath>
 
 namespace companydb::procedures {
 
@@ -16,8 +16,6 @@ namespace {
 const QStringList kScopeParameters = {QStringLiteral("@CARIKOD"), QStringLiteral("@PLASIYERMI"),
                                       QStringLiteral("@PLASIYERKODU"), QStringLiteral("@TERMINALNO"),
                                       QStringLiteral("@TUMU")};
-
-double kurus(double value) { return std::round(value * 100.0) / 100.0; }
 
 // Changes one basket line; a line that is gone means another client took it meanwhile, and the
 // whole call must then be undone rather than half-done.
@@ -41,11 +39,33 @@ void recordMissing(const db::Database &db, const SepetSatiri &line, double missi
              {QStringLiteral("K"), line.key}});
 }
 
-// Ticked lines whose quantity the shipping warehouse (the first one) cannot give in full.
+// The warehouse an order ships from: the one given in @DEPOKODU, or the first one when none is
+// given. The missing-items list, the cancelling step and the order all read it here, so the user
+// is asked about the stock of the warehouse the order then takes.
+struct SevkDeposu {
+    qlonglong code = 0;
+    int index = 0; // its stock column in SepetSatiri
+};
+
+SevkDeposu sevkDeposu(const db::ProcedureCall &call)
+{
+    const QList<qlonglong> warehouses = sepetDepolari(call.db());
+    const QString given = call.str(QStringLiteral("@DEPOKODU")).trimmed();
+    if (given.isEmpty())
+        return {warehouses.value(0, 0), 0};
+    bool ok = false;
+    const qlonglong code = given.toLongLong(&ok);
+    const int index = ok ? int(warehouses.indexOf(code)) : -1;
+    if (index < 0)
+        throw db::DbError(QStringLiteral("Sevk deposu bulunamadı: %1").arg(given));
+    return {code, index};
+}
+
+// Ticked lines whose quantity the shipping warehouse cannot give in full.
 db::ResultSet siparisEksikListesi(db::ProcedureCall &call)
 {
     const QList<SepetSatiri> lines = sepetSatirlari(call.db(), SepetKapsami::fromCall(call), true);
-    const QList<double> given = stoktanVerilebilir(lines, 0);
+    const QList<double> given = stoktanVerilebilir(lines, sevkDeposu(call).index);
     db::ResultSet rs;
     rs.setColumns({QStringLiteral("INCKEYNO"), QStringLiteral("STOK_KODU"), QStringLiteral("STOK_ADI"),
                    QStringLiteral("MARKA"), QStringLiteral("MIKTAR"), QStringLiteral("GONDERILECEK"),
@@ -68,7 +88,7 @@ db::ResultSet siparisEksikSilGuncelle(db::ProcedureCall &call)
     db::Transaction tx(db);
     yazmaKilidiAl(db);
     const QList<SepetSatiri> lines = sepetSatirlari(db, SepetKapsami::fromCall(call), true);
-    const QList<double> given = stoktanVerilebilir(lines, 0);
+    const QList<double> given = stoktanVerilebilir(lines, sevkDeposu(call).index);
     for (int i = 0; i < lines.size(); ++i) {
         const SepetSatiri &l = lines.at(i);
         if (given.at(i) >= l.quantity)
@@ -95,7 +115,7 @@ void insertDetail(const db::Database &db, qlonglong orderNo, const QString &cust
                   const OrderLine &o, qlonglong warehouse)
 {
     const SepetSatiri &l = *o.line;
-    const double netTotal = kurus(l.netPrice * o.quantity);
+    const double netTotal = para::yuvarla(l.netPrice * o.quantity);
     db.exec(QStringLiteral(
                 "INSERT INTO tb_siparisdetay (siparis_no, cari_kodu, SIRA, stok_kodu, miktar, EKSIK_MIKTAR, brutfiyat,"
                 " liste_fiat, isk1, isk2, isk3, isk4, isk5, isk6, OZELFIYAT, netfiyat, nettoplam, KDV_ORANI,"
@@ -111,7 +131,7 @@ void insertDetail(const db::Database &db, qlonglong orderNo, const QString &cust
              {QStringLiteral("I6"), l.discounts[5]}, {QStringLiteral("OZEL"), l.specialPrice},
              {QStringLiteral("NET"), l.netPrice}, {QStringLiteral("NETTOPLAM"), netTotal},
              {QStringLiteral("KDV"), l.vatRate},
-             {QStringLiteral("KDVLI"), kurus(netTotal * (100.0 + l.vatRate) / 100.0)},
+             {QStringLiteral("KDVLI"), para::yuvarla(netTotal * (100.0 + l.vatRate) / 100.0)},
              {QStringLiteral("DEPO"), warehouse}, {QStringLiteral("NOT"), l.note}, {QStringLiteral("KAYIT"), l.senderId},
              {QStringLiteral("ZAMAN"), l.writtenAt}});
 }
@@ -135,14 +155,9 @@ db::ResultSet siparisKaydetDepo(db::ProcedureCall &call)
     if (lines.isEmpty())
         throw db::DbError(QStringLiteral("Sepette sipariş için işaretlenmiş ürün yok"));
 
-    const QList<qlonglong> warehouses = sepetDepolari(db);
-    qlonglong warehouse = call.toInt(QStringLiteral("@DEPOKODU"));
-    int warehouseIndex = int(warehouses.indexOf(warehouse));
-    if (warehouseIndex < 0) {
-        warehouseIndex = 0;
-        warehouse = warehouses.value(0, 0);
-    }
-    const QList<double> given = stoktanVerilebilir(lines, warehouseIndex);
+    const SevkDeposu depo = sevkDeposu(call);
+    const qlonglong warehouse = depo.code;
+    const QList<double> given = stoktanVerilebilir(lines, depo.index);
 
     QList<OrderLine> ordered;
     QList<OrderLine> keptBack; // BYOK: what stays in the basket
@@ -246,8 +261,11 @@ db::ResultSet cariSepetSevkTipiGetir(db::ProcedureCall &call)
 
 void addSiparisProcedures(db::ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("ap_SiparisEksikListesi"), kScopeParameters, &siparisEksikListesi);
-    registry.add(QStringLiteral("ap_SiparisEksikSilGuncelle"), kScopeParameters, &siparisEksikSilGuncelle);
+    // @DEPOKODU last: callers that give only the five scope values still reach them.
+    registry.add(QStringLiteral("ap_SiparisEksikListesi"), kScopeParameters + QStringList{QStringLiteral("@DEPOKODU")},
+                 &siparisEksikListesi);
+    registry.add(QStringLiteral("ap_SiparisEksikSilGuncelle"), kScopeParameters + QStringList{QStringLiteral("@DEPOKODU")},
+                 &siparisEksikSilGuncelle);
     registry.add(QStringLiteral("ap_SiparisKaydetDepo"),
                  kScopeParameters
                      + QStringList{QStringLiteral("@SIPARISNOT"), QStringLiteral("@SEVKTIPI"), QStringLiteral("@SEVKFIRMA"),

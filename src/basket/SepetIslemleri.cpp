@@ -132,34 +132,47 @@ db::Params satirParametreleri(const TProgramUser &user, const SepetSatiri &satir
 
 } // namespace
 
-void SepetSatiriEkle(const db::Database &db, const TProgramUser &user, const SepetSatiri &satir)
+QString SatirDegistiMesaji()
+{
+    return QStringLiteral("Bu ürünün sepet satırı siz düzenlerken değişti (başka bir ekrandan sipariş edildi, silindi ya da "
+                          "eklendi). Satır yeniden okundu; miktarı kontrol edip tekrar kaydediniz.");
+}
+
+bool SepetSatiriEkle(const db::Database &db, const TProgramUser &user, const SepetSatiri &satir)
 {
     db::Params p = satirParametreleri(user, satir);
     p.push_back({QStringLiteral("cari_kodu"), user.CariKodu});
     p.push_back({QStringLiteral("stok_kodu"), satir.stokKodu});
-    db.exec(QStringLiteral("insert into tb_sepet\n"
-                           "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
-                           "values\n"
-                           "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)"),
-            p);
+    // One line per customer and product (a unique index holds it too): a line another terminal
+    // wrote meanwhile is not doubled.
+    return db.exec(QStringLiteral("insert into tb_sepet\n"
+                                  "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
+                                  "select\n"
+                                  ":cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT\n"
+                                  "where not exists (select 1 from tb_sepet where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu)"),
+                   p)
+        > 0;
 }
 
-void SepetSatiriGuncelle(const db::Database &db, const TProgramUser &user, qlonglong inckeyno, const SepetSatiri &satir)
+bool SepetSatiriGuncelle(const db::Database &db, const TProgramUser &user, qlonglong inckeyno, const SepetSatiri &satir)
 {
     db::Params p = satirParametreleri(user, satir);
     p.push_back({QStringLiteral("inckeyno"), inckeyno});
-    db.exec(QStringLiteral("update tb_sepet set\n"
-                           "     miktar=:miktar,\n"
-                           "     cep_isk=:cep_isk,\n"
-                           "     plasiyermi=:plasiyermi,\n"
-                           "     plasiyer_kodu=:plasiyer_kodu,\n"
-                           "     terminal_no=:terminal_no,\n"
-                           "     kayit_id=:kayit_id,\n"
-                           "     sp_not =:sp_not,\n"
-                           "     OZELFIYAT =:OZELFIYAT\n"
-                           "where \n"
-                           "    inckeyno =:inckeyno"),
-            p);
+    p.push_back({QStringLiteral("cari_kodu"), user.CariKodu});
+    p.push_back({QStringLiteral("stok_kodu"), satir.stokKodu});
+    return db.exec(QStringLiteral("update tb_sepet set\n"
+                                  "     miktar=:miktar,\n"
+                                  "     cep_isk=:cep_isk,\n"
+                                  "     plasiyermi=:plasiyermi,\n"
+                                  "     plasiyer_kodu=:plasiyer_kodu,\n"
+                                  "     terminal_no=:terminal_no,\n"
+                                  "     kayit_id=:kayit_id,\n"
+                                  "     sp_not =:sp_not,\n"
+                                  "     OZELFIYAT =:OZELFIYAT\n"
+                                  "where \n"
+                                  "    inckeyno =:inckeyno and cari_kodu=:cari_kodu and stok_kodu=:stok_kodu"),
+                   p)
+        > 0;
 }
 
 } // namespace sepet

@@ -52,10 +52,15 @@ struct SepetSatiri {
     QString not_;
     double ozelFiyat = 0;
 };
-// A new line of the user's current customer.
-void SepetSatiriEkle(const db::Database &db, const TProgramUser &user, const SepetSatiri &satir);
-// Changes the line with the given key (the product code of satir is not written).
-void SepetSatiriGuncelle(const db::Database &db, const TProgramUser &user, qlonglong inckeyno, const SepetSatiri &satir);
+// A new line of the user's current customer. False when the basket meanwhile got a line of the
+// product (another terminal wrote it): nothing is written then, the caller reads the line again.
+bool SepetSatiriEkle(const db::Database &db, const TProgramUser &user, const SepetSatiri &satir);
+// Changes the line with the given key (the product code of satir is not written), only while it
+// is still the customer's line of that product. False when no line was changed: the line was
+// ordered or deleted meanwhile.
+bool SepetSatiriGuncelle(const db::Database &db, const TProgramUser &user, qlonglong inckeyno, const SepetSatiri &satir);
+// What the quantity dialog says when one of the two above wrote nothing.
+QString SatirDegistiMesaji();
 
 // The quick customer panel's statement. At most one mode is set.
 enum class HizliCariModu { Tumu, Sepet, Online, Ara };

@@ -223,7 +223,12 @@ void TSepetSayfasi::actHemenSiparisExecute()
     girdi.sepetDolu = !m_sonuc.satirlar.isEmpty();
     girdi.siparisNot = edtNot->toPlainText();
     girdi.sevkiyatYeri = seciliSevkiyatYeri();
-    gonderici.actHemenSiparisExecute(girdi);
+    try {
+        gonderici.actHemenSiparisExecute(girdi);
+    } catch (const std::exception &e) {
+        // the routing question and the reload after an order are not the order's own failures
+        gonderici.HataRaporla(e);
+    }
 }
 
 // --- quick customer panel -----------------------------------------------------------------------

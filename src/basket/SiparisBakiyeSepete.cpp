@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "stock/StokBilgi.h"
 
 namespace sepet {
@@ -36,10 +37,22 @@ void iptalIsleminiYaz(const db::Database &db, const TProgramUser &user, const Si
 void mevcutSatiraEkle(const db::Database &db, const TProgramUser &user, const db::ResultSet &mevcut,
                       const SiparisBakiyeSatiri &satir)
 {
-    SepetSatiriGuncelle(db, user, mevcut.toInt(0, QStringLiteral("inckeyno")),
-                        {satir.stokKodu, mevcut.toDouble(0, QStringLiteral("miktar")) + satir.kalanMiktar,
-                         mevcut.toDouble(0, QStringLiteral("cep_isk")), mevcut.str(0, QStringLiteral("sp_not")),
-                         mevcut.toDouble(0, QStringLiteral("OZELFIYAT"))});
+    if (!SepetSatiriGuncelle(db, user, mevcut.toInt(0, QStringLiteral("inckeyno")),
+                             {satir.stokKodu, mevcut.toDouble(0, QStringLiteral("miktar")) + satir.kalanMiktar,
+                              mevcut.toDouble(0, QStringLiteral("cep_isk")), mevcut.str(0, QStringLiteral("sp_not")),
+                              mevcut.toDouble(0, QStringLiteral("OZELFIYAT"))}))
+        throw db::DbError(SatirDegistiMesaji());
+}
+
+bool dahaOnceGonderildi(const db::Database &db, const TProgramUser &user, const SiparisBakiyeSatiri &satir)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparisbakiyeislem WHERE cari_kod=:cari_kod"
+                                    " AND siparis_no=:siparis_no AND stok_kodu=:stok_kodu AND islem='IPTAL' AND durum='A'"),
+                     {{QStringLiteral("cari_kod"), user.CariKodu},
+                      {QStringLiteral("siparis_no"), satir.fisNo},
+                      {QStringLiteral("stok_kodu"), satir.stokKodu}})
+               .toInt()
+        > 0;
 }
 
 } // namespace
@@ -48,6 +61,8 @@ BakiyeSepetSonucu SiparisBakiyesiniSepeteYaz(const db::Database &db, const TProg
                                              const SiparisBakiyeSatiri &satir, const core::Clock &saat)
 {
     db::Transaction islem(db);
+    if (dahaOnceGonderildi(db, user, satir))
+        return BakiyeSepetSonucu::ZatenEklendi;
     iptalIsleminiYaz(db, user, satir, saat);
     // The line the quantity dialog would change: the customer's line of this product.
     const db::ResultSet mevcut = db.query(
@@ -56,13 +71,20 @@ BakiyeSepetSonucu SiparisBakiyesiniSepeteYaz(const db::Database &db, const TProg
         {{QStringLiteral("stok_kodu"), satir.stokKodu}, {QStringLiteral("cari_kodu"), user.CariKodu}});
     BakiyeSepetSonucu sonuc = BakiyeSepetSonucu::YeniSatir;
     if (mevcut.isEmpty()) {
-        SepetSatiriEkle(db, user, {satir.stokKodu, satir.kalanMiktar, 0.0, QStringLiteral("Sipariş Bakiyeden"), 0.0});
+        if (!SepetSatiriEkle(db, user, {satir.stokKodu, satir.kalanMiktar, 0.0, QStringLiteral("Sipariş Bakiyeden"), 0.0}))
+            throw db::DbError(SatirDegistiMesaji());
     } else {
         mevcutSatiraEkle(db, user, mevcut, satir);
         sonuc = BakiyeSepetSonucu::MevcutSatir;
     }
     islem.commit();
     return sonuc;
+}
+
+QString BakiyeZatenEklendiMesaji(const SiparisBakiyeSatiri &satir)
+{
+    return QStringLiteral("Bu sipariş bakiyesi (Sipariş No : ") + satir.fisNo + QStringLiteral(", Stok Kodu : ") + satir.stokKodu
+        + QStringLiteral(") daha önce sepete eklenmiş; tekrar eklenmedi.");
 }
 
 QString BakiyeEklendiMesaji(const SiparisBakiyeSatiri &satir)
@@ -78,7 +100,10 @@ bool SiparisBakiyesiniSepeteEkle(const db::Database &db, const TProgramUser &use
         return false;
     if (!satir)
         return false;
-    SiparisBakiyesiniSepeteYaz(db, user, *satir, saat);
+    if (SiparisBakiyesiniSepeteYaz(db, user, *satir, saat) == BakiyeSepetSonucu::ZatenEklendi) {
+        UyariGoster(BakiyeZatenEklendiMesaji(*satir), Dikkat);
+        return false;
+    }
     UyariGoster(BakiyeEklendiMesaji(*satir), Olumlu);
     return true;
 }

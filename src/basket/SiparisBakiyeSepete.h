@@ -26,23 +26,28 @@ struct SiparisBakiyeSatiri {
 enum class BakiyeSepetSonucu {
     YeniSatir,    // a new basket line was written
     MevcutSatir,  // the quantity was added to the line that already held the product
+    ZatenEklendi, // the line was sent to the basket before (its cancellation is open): nothing written
 };
 
 // Writes the cancellation operation (tb_siparisbakiyeislem, dated today by the clock) and the
 // basket line in one transaction: both or neither. When the customer's basket already holds the
 // product the open quantity is added to that line instead of writing a second line, the way the
-// quantity dialog changes an existing line. Database errors propagate as db::DbError.
+// quantity dialog changes an existing line. An order-balance line whose open cancellation exists
+// already was sent before and is refused (a unique index refuses it also when two terminals send
+// it at once). Database errors propagate as db::DbError.
 BakiyeSepetSonucu SiparisBakiyesiniSepeteYaz(const db::Database &db, const TProgramUser &user,
                                              const SiparisBakiyeSatiri &satir, const core::Clock &saat);
 
 // The whole user operation: asks "Sipariş bakiyesi sepete eklenecek onaylıyormusunuz", then
-// writes (above) and reports the quantity added. satir is empty when the balance list has no
-// current row; then nothing is written after the question. True when something was written.
+// writes (above) and reports the quantity added, or that the line was sent before. satir is empty
+// when the balance list has no current row; then nothing is written after the question. True
+// when something was written.
 bool SiparisBakiyesiniSepeteEkle(const db::Database &db, const TProgramUser &user,
                                  const std::optional<SiparisBakiyeSatiri> &satir, const core::Clock &saat);
 
 // "Sipariş Bakiyesi <code> Kodlu stok <quantity> adet olarak eklendi", the quantity in plain
 // Turkish number form (no trailing ",0").
 QString BakiyeEklendiMesaji(const SiparisBakiyeSatiri &satir);
+QString BakiyeZatenEklendiMesaji(const SiparisBakiyeSatiri &satir);
 
 } // namespace sepet

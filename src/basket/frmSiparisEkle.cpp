@@ -481,19 +481,25 @@ bool TfrmSiparisEkle::FormCloseQuery()
         yazilacak = koli;
     }
     // 6./7. write the line
-    satiriYaz(yazilacak, sepet::IskontoYuzde(iskonto), ozelFiyat);
+    if (!satiriYaz(yazilacak, sepet::IskontoYuzde(iskonto), ozelFiyat))
+        return false;
     m_yazilanMiktar = yazilacak;
     return true;
 }
 
-void TfrmSiparisEkle::satiriYaz(int miktar, double iskonto, double ozelFiyat)
+bool TfrmSiparisEkle::satiriYaz(int miktar, double iskonto, double ozelFiyat)
 {
     const QString satirNot = edtNot->isVisibleTo(this) ? edtNot->text() : m_stok.SatirNot;
     const sepet::SepetSatiri satir{m_stok.StokKodu, double(miktar), iskonto, satirNot, ozelFiyat};
-    if (m_stok.Yeni)
-        sepet::SepetSatiriEkle(m_db, m_user, satir);
-    else
-        sepet::SepetSatiriGuncelle(m_db, m_user, m_stok.KayitNumarasi, satir);
+    const bool yazildi = m_stok.Yeni ? sepet::SepetSatiriEkle(m_db, m_user, satir)
+                                     : sepet::SepetSatiriGuncelle(m_db, m_user, m_stok.KayitNumarasi, satir);
+    if (!yazildi) {
+        // The line was ordered, deleted or written elsewhere meanwhile: the dialog stays open on
+        // the line as it is now, so the next save inserts or changes the right one.
+        UyariGoster(sepet::SatirDegistiMesaji(), Dikkat);
+        m_stok.SepetKotrol();
+    }
+    return yazildi;
 }
 
 bool SiparisEkle(SiparisEkleOrtami &ortam, const QString &sStokkodu, const QString &sGonderimYeri)

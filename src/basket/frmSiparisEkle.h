@@ -82,7 +82,7 @@ private:
     // message, takes the focus and leaves the values untouched.
     bool tutarlariOku(std::int64_t *iskonto, double *ozelFiyat);
     bool kutuReddet(QLineEdit *kutu, const QString &mesaj);
-    void satiriYaz(int miktar, double iskonto, double ozelFiyat);
+    bool satiriYaz(int miktar, double iskonto, double ozelFiyat);
 
     const db::Database &m_db;
     const TProgramUser &m_user;

@@ -39,6 +39,9 @@ void TfrmListeMain::SepetSayfasiniKur()
         m_sepet->actSepetOpenExecute();
     };
     kancalar.hizliCariListele = [this] { m_sepet->HizliCariListele(); };
+    // A submission that lost the connection asks the watchdog before it looks for its order.
+    m_sepet->gonderici.baglantiKontrol = [this] { return m_data->BaglantiKontrol(); };
+    m_sepet->gonderici.hataBildir = [this](const std::exception &e) { HataIsle(e); };
     // The legend of the search page names the "3ARA" state for both grids.
     m_sepet->arayinizMetni = [this] { return m_arama ? m_arama->lblStokDurumInfoArayiniz->text() : QString(); };
 

@@ -101,14 +101,18 @@ void SepetFixture::SetUp()
            [this](db::ProcedureCall &) {
                return tekSatir({QStringLiteral("YONLENDIR"), QStringLiteral("TUTAR")}, {odemeyeYonlendir ? 1 : 0, odemeTutari});
            }, true);
-    kaydet(*r, QStringLiteral("ap_SiparisEksikListesi"), kKapsam, [this](db::ProcedureCall &) {
+    kaydet(*r, QStringLiteral("ap_SiparisEksikListesi"), kKapsam + QStringList{QStringLiteral("@DEPOKODU")}, [this](db::ProcedureCall &) {
+        if (!eksikListeHataDurumu.isEmpty())
+            throw db::DbError(QStringLiteral("eksik listesi okunamadı"), eksikListeHataDurumu);
         db::ResultSet rs;
         rs.setColumns({QStringLiteral("STOK_KODU"), QStringLiteral("STOK_ADI"), QStringLiteral("MARKA"), QStringLiteral("EKSIKMIKTAR")});
         for (const QVariantList &s : eksikSatirlar)
             rs.appendRow(s);
         return rs;
     }, true);
-    kaydet(*r, QStringLiteral("ap_SiparisEksikSilGuncelle"), kKapsam, [this](db::ProcedureCall &) {
+    kaydet(*r, QStringLiteral("ap_SiparisEksikSilGuncelle"), kKapsam + QStringList{QStringLiteral("@DEPOKODU")}, [this](db::ProcedureCall &call) {
+        if (eksikSilEtki)
+            eksikSilEtki(call.db());
         if (eksikSilHata)
             throw db::DbError(QStringLiteral("eksik satırlar silinemedi"));
         return db::ResultSet();
@@ -119,7 +123,7 @@ void SepetFixture::SetUp()
                                  QStringLiteral("@MESAJ"), QStringLiteral("@GONDERENID")},
            [this](db::ProcedureCall &call) {
                if (kaydetHata)
-                   throw db::DbError(QStringLiteral("sipariş yazılamadı"));
+                   throw db::DbError(QStringLiteral("sipariş yazılamadı"), kaydetHataDurumu);
                call.db().exec(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu=:C AND sp_onay=1"),
                               {{QStringLiteral("C"), call.str(QStringLiteral("@CARIKOD"))}});
                call.setOutput(QStringLiteral("@MESAJ"), kaydetMesaj);
@@ -130,6 +134,8 @@ void SepetFixture::SetUp()
                                  QStringLiteral("@GONDERENID"), QStringLiteral("@NAKLIYE"), QStringLiteral("@SUBEKODU"),
                                  QStringLiteral("@DEPOKODU"), QStringLiteral("@TUTAR"), QStringLiteral("@ODEMENO")},
            [this](db::ProcedureCall &call) {
+               if (odemeHata)
+                   throw db::DbError(QStringLiteral("Ödeme tutarı farklı; ödeme isteği kaydedilmedi."));
                call.setOutput(QStringLiteral("@ODEMENO"), odemeNo);
                return db::ResultSet();
            }, true);

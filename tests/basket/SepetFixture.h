@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -29,9 +30,13 @@ protected:
     bool odemeyeYonlendir = false;
     double odemeTutari = 0;
     int odemeNo = 0;
+    bool odemeHata = false; // the payment request is refused
     QList<QVariantList> eksikSatirlar;  // STOK_KODU, STOK_ADI, MARKA, EKSIKMIKTAR
+    QString eksikListeHataDurumu; // when set, the missing-items list fails with this SQLSTATE
     bool eksikSilHata = false;
+    std::function<void(const db::Database &)> eksikSilEtki; // what the scripted cancelling changes
     bool kaydetHata = false;
+    QString kaydetHataDurumu; // SQLSTATE of the recording's error ("08S01": the connection dropped)
     QString kaydetMesaj = QStringLiteral(" No: 42");
     QList<QStringList> sevkTipleri{{QStringLiteral("SEÇİNİZ"), QString(), QString()},
                                    {QStringLiteral("KARGO"), QStringLiteral("Anlaşmalı kargo"), QStringLiteral("12.12.2026")}};

@@ -1,3 +1,4 @@
+#include "basket/SepetIslemleri.h"
 #include "basket/SiparisBakiyeSepete.h"
 
 #include "companydb/TestFixture.h"
@@ -167,6 +168,71 @@ TEST_F(SiparisBakiyeSepeteTest, QuestionAndMessage)
         EXPECT_EQ(seam.shown[1].text, QStringLiteral("Sipariş Bakiyesi ") + stok + v.mesaj);
         EXPECT_EQ(seam.shown[1].kind, int(Olumlu));
     }
+}
+
+TEST_F(SiparisBakiyeSepeteTest, TheSameBalanceLineSentTwiceIsRefusedTheSecondTime)
+{
+    seam.answers = {true, true};
+    ASSERT_TRUE(sepet::SiparisBakiyesiniSepeteEkle(db, user, satir(3), saat));
+    seam.clear();
+    seam.answers = {true};
+
+    EXPECT_FALSE(sepet::SiparisBakiyesiniSepeteEkle(db, user, satir(3), saat));
+
+    // The basket holds the open quantity once, and one cancellation stands for it.
+    const db::ResultSet s = sepet();
+    ASSERT_EQ(s.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(s.toDouble(0, QStringLiteral("miktar")), 3);
+    EXPECT_EQ(islemler().rowCount(), 1);
+    ASSERT_EQ(seam.shown.size(), 2);
+    EXPECT_EQ(seam.shown[1].text, sepet::BakiyeZatenEklendiMesaji(satir(3)));
+    EXPECT_EQ(seam.shown[1].kind, int(Dikkat));
+    EXPECT_TRUE(seam.shown[1].text.contains(QStringLiteral("A00000000000007")));
+
+    // Another line of the same order, and the same line once sales support closed its
+    // cancellation, are new operations.
+    sepet::SiparisBakiyeSatiri baska = satir(1);
+    baska.fisNo = QStringLiteral("A00000000000008");
+    EXPECT_EQ(sepet::SiparisBakiyesiniSepeteYaz(db, user, baska, saat), sepet::BakiyeSepetSonucu::MevcutSatir);
+    db.exec(QStringLiteral("UPDATE tb_siparisbakiyeislem SET durum = 'K'"));
+    EXPECT_EQ(sepet::SiparisBakiyesiniSepeteYaz(db, user, satir(3), saat), sepet::BakiyeSepetSonucu::MevcutSatir);
+}
+
+// Two terminals that both passed the check at once: the database itself refuses the second
+// cancellation, and the basket line of the refused one is not written either.
+TEST_F(SiparisBakiyeSepeteTest, TheDatabaseRefusesASecondOpenCancellationOfTheSameLine)
+{
+    ASSERT_EQ(sepet::SiparisBakiyesiniSepeteYaz(db, user, satir(3), saat), sepet::BakiyeSepetSonucu::YeniSatir);
+    EXPECT_THROW(db.exec(QStringLiteral("INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no,"
+                                        " kalan_miktar, islem, durum) VALUES ('1203', '2026-03-09', :s, 'A00000000000007', 3,"
+                                        " 'IPTAL', 'A')"),
+                         {{QStringLiteral("s"), stok}}),
+                 db::DbError);
+    EXPECT_EQ(islemler().rowCount(), 1);
+}
+
+// The basket line the quantity dialog found may be ordered or deleted before it is saved; the
+// change then reaches no line and says so, and a line another terminal wrote is not doubled.
+TEST_F(SiparisBakiyeSepeteTest, BasketLineWritesReportWhetherTheyReachedALine)
+{
+    const sepet::SepetSatiri yeni{stok, 4, 0, QString(), 0};
+    ASSERT_TRUE(sepet::SepetSatiriEkle(db, user, yeni));
+    EXPECT_FALSE(sepet::SepetSatiriEkle(db, user, yeni)); // the customer's line of the product exists
+    ASSERT_EQ(sepet().rowCount(), 1);
+    const qlonglong anahtar = sepet().toInt(0, QStringLiteral("inckeyno"));
+
+    EXPECT_TRUE(sepet::SepetSatiriGuncelle(db, user, anahtar, {stok, 6, 0, QString(), 0}));
+    EXPECT_DOUBLE_EQ(sepet().toDouble(0, QStringLiteral("miktar")), 6);
+
+    // Another customer's key, or another product's, changes nothing.
+    TProgramUser baskaCari = user;
+    baskaCari.CariKodu = QStringLiteral("1204");
+    EXPECT_FALSE(sepet::SepetSatiriGuncelle(db, baskaCari, anahtar, {stok, 9, 0, QString(), 0}));
+    EXPECT_FALSE(sepet::SepetSatiriGuncelle(db, user, anahtar, {stok + QStringLiteral("X"), 9, 0, QString(), 0}));
+
+    db.exec(QStringLiteral("DELETE FROM tb_sepet WHERE inckeyno = :k"), {{QStringLiteral("k"), anahtar}}); // ordered
+    EXPECT_FALSE(sepet::SepetSatiriGuncelle(db, user, anahtar, {stok, 7, 0, QString(), 0}));
+    EXPECT_EQ(sepet().rowCount(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // dialog writes the line, the basket page shows the procedure's lines and totals, "Sipariş
 // Gönder" records the ticked lines and leaves the others; a failing recording changes nothing.
 
+#include "basket/SepetIslemleri.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/frmSiparisEkle.h"
 #include "companydb/TestFixture.h"
@@ -162,6 +163,67 @@ TEST_F(SiparisYoluTest, AFailedRecordingLeavesTheBasketAsItWasAndNoOrder)
                                                     "FROM (SELECT * FROM tb_sepet ORDER BY inckeyno)")).str(0, 0);
     EXPECT_EQ(sonra, once);
     EXPECT_EQ(sayfa->sepetSatirlari().rowCount(), 2);
+}
+
+// The line the quantity dialog opened on is ordered from another terminal before "Sepete Ekle":
+// the save reaches no line, says so and the dialog stays open; saved again, it writes the product
+// as a new line, once.
+TEST_F(SiparisYoluTest, ALineOrderedWhileTheDialogIsOpenGivesAMessageAndTheDialogStaysOpen)
+{
+    const QStringList urunler = siparisEdilebilir(1);
+    ASSERT_EQ(urunler.size(), 1);
+    ASSERT_TRUE(miktarGir(urunler[0], QStringLiteral("2")));
+    seam.clear();
+
+    int ilkSonuc = -1;
+    QString ikinciMesaj;
+    SiparisEkleOrtami ortam{db(), user, properties, *stok, {}, nullptr, [&](TfrmSiparisEkle &d) {
+                                d.FormShow();
+                                // another terminal orders the line meanwhile
+                                db().exec(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '1203'"));
+                                d.numMiktar->setText(QStringLiteral("4"));
+                                d.btnSepeteEkle->click();
+                                ilkSonuc = d.result();
+                                ikinciMesaj = mesajlar().join(QLatin1Char('|'));
+                                d.btnSepeteEkle->click();
+                                return d.result();
+                            }};
+    EXPECT_TRUE(SiparisEkle(ortam, urunler[0], QStringLiteral("sepet")));
+
+    EXPECT_EQ(ilkSonuc, 0);
+    EXPECT_TRUE(ikinciMesaj.contains(sepet::SatirDegistiMesaji())) << ikinciMesaj.toStdString();
+    const db::ResultSet satirlar = db().query(QStringLiteral("SELECT miktar FROM tb_sepet WHERE cari_kodu = '1203'"));
+    ASSERT_EQ(satirlar.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(satirlar.toDouble(0, 0), 4);
+}
+
+// A failure of the recording after the missing quantities were cancelled, on the company
+// database's own procedures: the basket keeps the quantities it had, and the page shows it.
+TEST_F(SiparisYoluTest, CancellingTheMissingAndAFailedRecordingLeaveTheBasketAsItWas)
+{
+    const QStringList urunler = siparisEdilebilir(1);
+    ASSERT_EQ(urunler.size(), 1);
+    ASSERT_TRUE(miktarGir(urunler[0], QStringLiteral("2")));
+    // more than the stock, so the missing-items question comes
+    db().exec(QStringLiteral("UPDATE tb_sepet SET miktar = 100000, sp_onay = 1 WHERE cari_kodu = '1203'"));
+    db().exec(QStringLiteral("CREATE TRIGGER tr_test_hata BEFORE INSERT ON tb_siparisdetay BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    int soruldu = 0;
+    sayfa->gonderici.siparisSorgu = [&](const db::ResultSet &) {
+        ++soruldu;
+        return EksikSecimi::IptalEt;
+    };
+    sayfa->actSepetOpenExecute();
+    const int eksikOnce = say(QStringLiteral("SELECT COUNT(*) FROM tb_siparis_eksik"));
+
+    seam.answers = {true, true, true};
+    sayfa->actHemenSiparisExecute();
+
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_TRUE(mesajlar().contains(QStringLiteral("Sipariş Kaydedilemedi"))) << mesajlar().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT miktar FROM tb_sepet WHERE cari_kodu = '1203'")).toDouble(), 100000);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM tb_siparis_eksik")), eksikOnce);
+    ASSERT_EQ(sayfa->sepetSatirlari().rowCount(), 1);
+    EXPECT_DOUBLE_EQ(sayfa->sepetSatirlari().toDouble(0, QStringLiteral("miktar")), 100000);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // equivalence groups and the complement groups: written by the demo generator, kept current by
 // triggers whatever changes, rebuilt by ap_StokOzetYenile, and what the list shows follows it.
 
+#include "sema_v6_geri.h"
 #include "companydb/CompanyDatabase.h"
 #include "companydb/Schema.h"
 #include "companydb/SearchText.h"
@@ -200,6 +201,7 @@ TEST_F(StokOzet, AnOlderDatabaseIsFilledWhenItIsUpgraded)
     fx.db().exec("DROP VIEW vw_stokozet_hesap");
     fx.db().exec("DROP TABLE tb_stokozet");
     fx.db().exec("DROP TABLE tb_stokarama_uclu");
+    sema_test::surum6yiGeriAl(fx.db());
     fx.db().exec("DELETE FROM tb_sema_surum WHERE surum = 5");
 
     const db::Database upgraded = companydb::openFolder(fx.dir());

@@ -19,8 +19,18 @@ struct OrderCall {
     bool freight = false;
 };
 
+// A fourth product, for the lines that stay out of an order.
+const QString kOther = QStringLiteral("ZQB-400");
+
 class Siparis : public SepetFixture {
 protected:
+    void SetUp() override
+    {
+        SepetFixture::SetUp();
+        addProduct(kOther, 80, 20, 0, 0, 0, 0);
+        setStock(kOther, 100);
+    }
+
     // Calls the procedure as the order submission does; returns @MESAJ.
     QString order(const OrderCall &c = {})
     {
@@ -36,6 +46,13 @@ protected:
             .out("@MESAJ", db::DbType::String);
         sp.execute();
         return sp.output("@MESAJ").toString();
+    }
+
+    double basketTotal()
+    {
+        Totals t;
+        sepet(kDealer, true, &t);
+        return t.gross - t.totalDiscount + t.vat;
     }
 
     db::ResultSet missingItems(bool whole = true)
@@ -112,7 +129,7 @@ TEST_F(Siparis, FailureHalfWayLeavesTheBasketAsItWasAndNoOrder)
     addLine(kPlain, 2);
     addLine(kCampaign, 5, kRep, true, 5);
     addLine(kNetPrice, 1); // its detail row is refused
-    addLine(kPlain, 1, kDealer, false);
+    addLine(kOther, 1, kDealer, false);
     fx.db().exec("CREATE TRIGGER tr_test_red BEFORE INSERT ON tb_siparisdetay WHEN NEW.stok_kodu = 'ZQB-300'"
                  " BEGIN SELECT RAISE(ABORT, 'satır reddedildi'); END");
     const QString before = basketSnapshot();
@@ -201,7 +218,8 @@ TEST_F(Siparis, MissingItemsListAndCancellingTheMissingPart)
     addLine(kPlain, 5);
     addLine(kCampaign, 2);
     addLine(kNetPrice, 4);            // in stock
-    addLine(kPlain, 9, kDealer, false); // not ticked: not asked about
+    setStock(kOther, 0);
+    addLine(kOther, 9, kDealer, false); // not ticked: not asked about
 
     const db::ResultSet missing = missingItems();
     ASSERT_EQ(missing.rowCount(), 2);
@@ -222,14 +240,60 @@ TEST_F(Siparis, MissingItemsListAndCancellingTheMissingPart)
     EXPECT_DOUBLE_EQ(fx.db().scalar("SELECT SUM(eksik_miktar) FROM tb_siparis_eksik").toDouble(), 4);
 }
 
-TEST_F(Siparis, StockOfOneProductIsSharedByItsLinesInOrder)
+// The quantity dialog finds a customer's line of a product by its code; a second line of it
+// (another writer, another letter case) would be ordered twice.
+TEST_F(Siparis, TheBasketHoldsOneLinePerCustomerAndProduct)
 {
-    setStock(kPlain, 4);
     addLine(kPlain, 3, kDealer);
-    addLine(kPlain, 3, kRep);
-    const db::ResultSet missing = missingItems();
-    ASSERT_EQ(missing.rowCount(), 1);
-    EXPECT_DOUBLE_EQ(missing.toDouble(0, "EKSIKMIKTAR"), 2);
+    EXPECT_THROW(addLine(kPlain, 3, kRep), db::DbError);
+    EXPECT_THROW(addLine(kPlain.toLower(), 1, kDealer), db::DbError);
+    addLine(kPlain, 2, kDealer, true, 0, 0, QString(), QStringLiteral("1204")); // another customer's basket
+    EXPECT_EQ(count("tb_sepet WHERE cari_kodu = '1203'"), 1);
+    EXPECT_EQ(count("tb_sepet"), 2);
+}
+
+// The missing-items list, the cancelling and the order read the stock of the warehouse the user
+// chose, not the first one.
+TEST_F(Siparis, MissingItemsCancellingAndOrderUseTheChosenWarehouse)
+{
+    const QList<qlonglong> depolar = [&] {
+        QList<qlonglong> d;
+        const db::ResultSet rs = fx.db().query("SELECT DEPO_KODU FROM tb_depo ORDER BY SIRA, DEPO_KODU LIMIT 4");
+        for (int r = 0; r < rs.rowCount(); ++r)
+            d << rs.toInt(r, 0);
+        return d;
+    }();
+    ASSERT_GE(depolar.size(), 2) << "the demo data needs two warehouses";
+    const qlonglong ikinci = depolar[1];
+    for (const auto &[kod, bakiye] : {std::pair{kPlain, 2}, std::pair{kCampaign, 10}})
+        fx.db().exec("INSERT OR REPLACE INTO tb_stokdepo (STOK_KODU, DEPO_KODU, BAKIYE, STOK_DURUM) VALUES (:K, :D, :B, '1VAR')",
+                     {{"K", kod}, {"D", ikinci}, {"B", bakiye}});
+    addLine(kPlain, 5); // the first warehouse has 100
+    addLine(kCampaign, 1);
+
+    const auto eksikler = [&](const QVariant &depo) {
+        db::StoredProc sp(fx.db(), "ap_SiparisEksikListesi");
+        scope(sp, kDealer, true).in("@DEPOKODU", depo);
+        return sp.open();
+    };
+    EXPECT_EQ(eksikler(QString()).rowCount(), 0);          // none chosen: the shipping warehouse
+    EXPECT_EQ(eksikler(QString::number(depolar[0])).rowCount(), 0);
+    const db::ResultSet ikincide = eksikler(QString::number(ikinci));
+    ASSERT_EQ(ikincide.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(ikincide.toDouble(0, "EKSIKMIKTAR"), 3);
+    // A warehouse that is not one of the basket's is refused, not replaced by another.
+    EXPECT_THROW(eksikler(QStringLiteral("987654")), db::DbError);
+
+    db::StoredProc cancel(fx.db(), "ap_SiparisEksikSilGuncelle");
+    scope(cancel, kDealer, true).in("@DEPOKODU", QString::number(ikinci)).execute();
+    EXPECT_DOUBLE_EQ(fx.db().scalar("SELECT miktar FROM tb_sepet WHERE stok_kodu = :K", {{"K", kPlain}}).toDouble(), 2);
+
+    OrderCall c;
+    c.warehouse = ikinci;
+    c.balanceRule = QStringLiteral("BYOK");
+    order(c);
+    EXPECT_DOUBLE_EQ(fx.db().scalar("SELECT miktar FROM tb_siparisdetay WHERE stok_kodu = :K", {{"K", kPlain}}).toDouble(), 2);
+    EXPECT_EQ(fx.db().scalar("SELECT DEPO_KODU FROM tb_siparis").toLongLong(), ikinci);
 }
 
 db::ResultSet routeToPayment(const db::Database &db, double amount)
@@ -260,6 +324,7 @@ struct PaymentCase {
 
 class SiparisPayment : public Siparis, public ::testing::WithParamInterface<PaymentCase> {};
 
+
 qlonglong paymentRequest(const db::Database &db, const QString &customer, double amount)
 {
     db::StoredProc sp(db, "ap_OdemeIstekKaydet");
@@ -277,7 +342,8 @@ TEST_P(SiparisPayment, RequestNumberOrZero)
     addLine(kPlain, 2, kDealer, c.ticked);
     addLine(kCampaign, 1, kDealer, c.ticked);
     const QString before = basketSnapshot();
-    const qlonglong no = paymentRequest(fx.db(), c.customer, c.amount);
+    const double amount = c.amount < 0 ? basketTotal() : c.amount;
+    const qlonglong no = paymentRequest(fx.db(), c.customer, amount);
     EXPECT_EQ(basketSnapshot(), before);
     if (!c.recorded) {
         EXPECT_EQ(no, 0);
@@ -287,15 +353,58 @@ TEST_P(SiparisPayment, RequestNumberOrZero)
     EXPECT_GT(no, 0);
     EXPECT_EQ(count(QStringLiteral("tb_odemeistekdetay WHERE odeme_no = %1").arg(no)), 2);
     EXPECT_EQ(fx.db().scalar("SELECT ISNAKLIYE FROM tb_odemeistek").toInt(), 1);
-    EXPECT_GT(paymentRequest(fx.db(), c.customer, c.amount), no);
+    EXPECT_GT(paymentRequest(fx.db(), c.customer, amount), no);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SiparisPayment,
-                         ::testing::Values(PaymentCase{"recorded", kCustomer, true, 300, true},
+                         ::testing::Values(PaymentCase{"recorded", kCustomer, true, -1, true},
                                            PaymentCase{"nothingTicked", kCustomer, false, 300, false},
                                            PaymentCase{"noAmount", kCustomer, true, 0, false},
                                            PaymentCase{"unknownCustomer", QStringLiteral("YOK-999"), true, 300, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The request's amount is the amount of the lines it records: one that differs by a kuruş (the
+// basket changed after the user saw it) is refused and records nothing; binary noise below
+// half a kuruş is the same amount.
+TEST_F(Siparis, PaymentRequestAmountMustBeTheLinesAmount)
+{
+    addLine(kPlain, 3);
+    addLine(kCampaign, 7, kDealer, true, 2.5);
+    const double total = basketTotal();
+    ASSERT_GT(total, 0);
+    struct Case {
+        const char *name;
+        double amount;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"exact", total, true},
+        {"binary noise", total + 1e-9, true},
+        {"one kuruş more", total + 0.01, false},
+        {"one kuruş less", total - 0.01, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = count("tb_odemeistek");
+        if (!c.recorded) {
+            try {
+                paymentRequest(fx.db(), kCustomer, c.amount);
+                ADD_FAILURE() << "the request was not refused";
+            } catch (const db::DbError &e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("ödeme isteği kaydedilmedi"))) << e.message().toStdString();
+            }
+            EXPECT_EQ(count("tb_odemeistek"), before);
+            continue;
+        }
+        const qlonglong no = paymentRequest(fx.db(), kCustomer, c.amount);
+        ASSERT_GT(no, 0);
+        EXPECT_DOUBLE_EQ(fx.db().scalar(QStringLiteral("SELECT tutar FROM tb_odemeistek WHERE odeme_no = %1").arg(no)).toDouble(),
+                         total);
+        EXPECT_NEAR(fx.db().scalar(QStringLiteral("SELECT SUM(kdvli_toplam) FROM tb_odemeistekdetay WHERE odeme_no = %1").arg(no))
+                        .toDouble(),
+                    total, 0.005);
+    }
+}
 
 TEST_F(Siparis, ShipmentTypesStartWithAChoicePromptAndShowTheLastOrder)
 {
