@@ -2,7 +2,9 @@
 
 #include "SepetIslemleri.h"
 
+#include "common/HataYakalayici.h"
 #include "core/Messages.h"
+#include "core/ProgramDurumu.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "db/Database.h"
@@ -131,7 +133,11 @@ SiparisSonucu TSiparisGonderici::siparisYolu(const SiparisGirdisi &girdi, bool n
             .out(QStringLiteral("@MESAJ"), db::DbType::String);
         kayit.execute();
         mesaj = kayit.output(QStringLiteral("@MESAJ")).toString();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // A lost connection goes to the program-wide handler first: it reconnects, or ends the
+        // program with its own message.
+        if (hata::BaglantiKopmasiniBildir(e) && !ProgramDurumu::GirisYapildi)
+            return SiparisSonucu::Kaydedilemedi;
         UyariGoster(kKaydedilemedi, Dikkat);
         return SiparisSonucu::Kaydedilemedi;
     }
