@@ -206,6 +206,8 @@ TEST(PencereHataYolu, EveryHandlerSurvivesADatabaseErrorAndALostConnection)
                 EXPECT_FALSE(hepsi.contains(QStringLiteral("Sipariş Kaydedilemedi"))) << hepsi.toStdString();
                 EXPECT_FALSE(ProgramDurumu::GirisYapildi);
                 EXPECT_FALSE(fx.frm->isVisible()); // the window closed in order
+                // The reconnect did not make an empty database in place of the lost one.
+                EXPECT_FALSE(QFile::exists(QDir(fx.companyDb.dir()).filePath(companydb::companyFileName())));
             } else {
                 ASSERT_FALSE(mesajlar.isEmpty());
                 EXPECT_TRUE(mesajlar.last().startsWith(islem.beklenenMesaj)) << hepsi.toStdString();
