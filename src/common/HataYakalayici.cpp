@@ -5,8 +5,11 @@
 #include "db/ConnectionLoss.h"
 #include "db/DbError.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMutex>
 #include <QTextStream>
+#include <QThread>
 #include <QtGlobal>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -73,7 +76,9 @@ void HataGoster(const std::exception &error)
 void HataBildir(const std::exception &error) noexcept
 {
     Durum &d = durum();
-    if (d.calisiyor) {
+    // The background loaders have no windows to show anything in; their errors are only logged.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (d.calisiyor || (app && QThread::currentThread() != app->thread())) {
         yedekBildir(error);
         return;
     }
@@ -117,12 +122,16 @@ bool BaglantiKopmasiniBildir(const std::exception &error)
 void GunlugeYaz(const std::exception &error)
 {
     const Durum &d = durum();
+    static QMutex yazma; // a background thread may log at the same time
+    const QMutexLocker kilit(&yazma);
     if (d.gunluk.isEmpty())
         return;
     QFile dosya(d.gunluk);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
-    const QString pencere = d.aktifPencere ? d.aktifPencere() : QString();
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool anaIplik = app && QThread::currentThread() == app->thread();
+    const QString pencere = anaIplik && d.aktifPencere ? d.aktifPencere() : QString();
     // Two separators in a row: the field between them stays empty, as in the logs read so far.
     QString satir = core::clock().now().toString(Qt::ISODate) + QStringLiteral(" : ") + pencere
         + QStringLiteral(" : ") + QStringLiteral(" : ") + sinifAdi(error) + QStringLiteral(" : ") + HataMetni(error);

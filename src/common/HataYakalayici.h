@@ -14,7 +14,8 @@ using Isleyici = std::function<void(const std::exception &)>;
 
 // Hands the error to the installed handler. Never throws. An error raised while a handler is
 // still at work (by the handler itself, or by an event its message box lets through) does not
-// start another one: it only goes to the log and to the debug output.
+// start another one: it only goes to the log and to the debug output, as does an error of a
+// background thread.
 void HataBildir(const std::exception &error) noexcept;
 // The same for whatever a catch (...) caught; an exception of no standard type gets a plain text.
 void HataBildir(std::exception_ptr error) noexcept;

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -236,4 +237,32 @@ TEST(HataYolu, LocalCatchesHandOnlyALostConnectionToTheHandler)
         EXPECT_EQ(hata::BaglantiKopmasiniBildir(v.hata), v.kopma);
         EXPECT_EQ(yakalanan.metinler.size(), v.kopma ? 1 : 0);
     }
+}
+
+TEST(HataYolu, AnErrorOfABackgroundThreadIsOnlyLogged)
+{
+    QTemporaryDir klasor;
+    const QString gunluk = klasor.filePath(QStringLiteral("lurda.log"));
+    hata::GunlukDosyasiAyarla(gunluk);
+    Yakalanan yakalanan;
+
+    QThread iplik;
+    FirlatanNesne hedef;
+    bool calisti = false;
+    hedef.firlat = [&] {
+        calisti = true;
+        throw std::runtime_error("banner okunamadı");
+    };
+    hedef.moveToThread(&iplik);
+    iplik.start();
+    QCoreApplication::postEvent(&hedef, new QEvent(QEvent::User));
+    QMetaObject::invokeMethod(&hedef, [&iplik] { iplik.quit(); }, Qt::QueuedConnection);
+    ASSERT_TRUE(iplik.wait());
+    hata::GunlukDosyasiAyarla(QString());
+
+    EXPECT_TRUE(calisti);
+    EXPECT_TRUE(yakalanan.metinler.isEmpty());
+    const QStringList satirlar = gunlukSatirlari(gunluk);
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_TRUE(satirlar[0].endsWith(QStringLiteral(" : std::runtime_error : banner okunamadı"))) << satirlar[0].toStdString();
 }
