@@ -104,9 +104,9 @@ void TfrmListeMain::HataIsle(const std::exception &error)
     // The wait overlay would hide the message or the reconnect.
     if (frmPreloader && frmPreloader->isVisible())
         frmPreloader->hide();
-    if (HataKontrol(error)) {
-        if (m_bekci)
-            m_bekci->BaglantiKontrol();
+    // Without a data module there is nothing to reconnect: the error is shown like any other.
+    if (HataKontrol(error) && m_bekci) {
+        m_bekci->BaglantiKontrol();
         return;
     }
     hata::GunlugeYaz(error);
