@@ -1,9 +1,10 @@
-// Process-wide set-up of the widget test executables: a widget application (offscreen under
-// CTest) and the C numeric locale that the program's main() sets for libxlsxwriter and others.
+// Process-wide set-up of the widget test executables: the program's application object
+// (offscreen under CTest), so that an error escaping a handler takes the program's path, and the
+// C numeric locale that the program's main() sets for libxlsxwriter and others.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "common/ListeApplication.h"
 
 #include <clocale>
 #include <memory>
@@ -18,14 +19,14 @@ public:
         static char name[] = "lurda-test";
         static char *argv[] = {name, nullptr};
         if (!QApplication::instance())
-            m_app = std::make_unique<QApplication>(argc, argv);
+            m_app = std::make_unique<TListeApplication>(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
     }
 
     void TearDown() override { m_app.reset(); }
 
 private:
-    std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<TListeApplication> m_app;
 };
 
 [[maybe_unused]] ::testing::Environment *const g_environment =

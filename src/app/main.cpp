@@ -1,4 +1,6 @@
 #include "SingleInstanceGuard.h"
+#include "common/HataYakalayici.h"
+#include "common/ListeApplication.h"
 #include "common/QtMessageSeam.h"
 #include "common/frmPreloader.h"
 #include "core/Messages.h"
@@ -6,23 +8,15 @@
 #include "mainwindow/frmListeMain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <clocale>
 
-int main(int argc, char *argv[])
+namespace {
+
+int calistir(TListeApplication &app)
 {
-    QApplication app(argc, argv);
-    // libxlsxwriter and others print numbers through the C locale.
-    setlocale(LC_NUMERIC, "C");
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setApplicationName(QStringLiteral("Lurda"));
-    QApplication::setOrganizationName(QStringLiteral("Lurda"));
-    // Date boxes and calendars speak Turkish; amounts are formatted explicitly by the screens.
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-
-    QtMessageSeam messages;
-    installMessageSeam(&messages);
-
     SingleInstanceGuard guard(QCoreApplication::applicationFilePath());
     if (guard.checkPrevious(quint32(QCoreApplication::applicationPid()), 1)) {
         UyariGoster(QStringLiteral("Program zaten çalışıyor"), Dikkat);
@@ -46,10 +40,44 @@ int main(int argc, char *argv[])
     });
 
     mainWindow.showMaximized();
-    const int rc = app.exec();
+    int rc = 1;
+    try {
+        rc = app.exec();
+    } catch (...) {
+        // The application object stops what the event loop dispatches; anything else that gets
+        // out is still reported, and the window below is closed in order.
+        hata::HataBildir(std::current_exception());
+    }
     // The data module goes first: release what the window holds on it while it still exists.
     mainWindow.ProgramClose();
     mainWindow.setDataModule(nullptr);
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TListeApplication app(argc, argv);
+    // libxlsxwriter and others print numbers through the C locale.
+    setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("Lurda"));
+    QApplication::setOrganizationName(QStringLiteral("Lurda"));
+    // Date boxes and calendars speak Turkish; amounts are formatted explicitly by the screens.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    hata::GunlukDosyasiAyarla(program.dir().filePath(program.completeBaseName() + QStringLiteral(".log")));
+
+    QtMessageSeam messages;
+    installMessageSeam(&messages);
+    int rc = 1;
+    try {
+        rc = calistir(app);
+    } catch (...) {
+        // Start-up or shutdown failed outside the event loop.
+        hata::HataBildir(std::current_exception());
+    }
     installMessageSeam(nullptr);
     return rc;
 }

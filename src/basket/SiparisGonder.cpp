@@ -4,6 +4,7 @@
 
 #include "core/Messages.h"
 #include "core/Para.h"
+#include "core/ProgramDurumu.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "db/ConnectionLoss.h"
@@ -262,6 +263,8 @@ SiparisSonucu TSiparisGonderici::kayitHatasi(const std::exception &hata, std::op
         } catch (const std::exception &) {
             geldi = false; // lost again while checking: still unknown
         }
+        if (!geldi && !ProgramDurumu::GirisYapildi)
+            return SiparisSonucu::Kaydedilemedi; // the connection check ended the program with its own message
         if (!geldi) {
             // Nothing was sent yet: not recorded for sure. The basket cannot be read now.
             UyariGoster(oncekiSonNo ? kBelirsiz : kKaydedilemedi, Dikkat);

@@ -1,6 +1,6 @@
 #include "BaseForm.h"
 
-#include "core/Messages.h"
+#include "common/HataYakalayici.h"
 #include "db/DbError.h"
 
 #include <QApplication>
@@ -499,7 +499,8 @@ template <typename Fn> void TBaseForm::hataGoster(Fn &&fn)
     try {
         fn();
     } catch (const db::DbError &e) {
-        UyariGoster(QStringLiteral("Hata : ") + e.message(), Dikkat);
+        if (!hata::BaglantiKopmasiniBildir(e)) // a lost connection is the program-wide handler's
+            hata::HataGoster(e);
     }
 }
 

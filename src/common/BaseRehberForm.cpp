@@ -1,8 +1,8 @@
 #include "BaseRehberForm.h"
 
+#include "common/HataYakalayici.h"
 #include "common/grid/ExcelExport.h"
 #include "common/grid/GridView.h"
-#include "core/Messages.h"
 #include "core/Utilities.h"
 #include "db/DbError.h"
 
@@ -120,12 +120,18 @@ TBaseRehberForm::TBaseRehberForm(QWidget *parent)
     layout->addWidget(pnlLeft);
     layout->addLayout(right, 1);
 
-    // A failed search is reported here: an exception must not cross the event loop.
+    // A failed search is reported here; a lost connection is not a search error: the lookup
+    // closes and the program-wide handler reconnects.
     connect(btnBul, &QPushButton::clicked, this, [this] {
         try {
             btnBulClick();
         } catch (const db::DbError &e) {
-            UyariGoster(QStringLiteral("Hata : ") + e.message(), Dikkat);
+            if (hata::BaglantiKoptu(e)) {
+                reject();
+                hata::HataBildir(e);
+                return;
+            }
+            hata::HataGoster(e);
         }
     });
     connect(btnEvet, &QPushButton::clicked, this, &TBaseRehberForm::btnEvetClick);

@@ -1,6 +1,6 @@
 #include "frmResim.h"
 
-#include "core/Messages.h"
+#include "common/HataYakalayici.h"
 #include "db/DbError.h"
 
 #include <QAbstractItemView>
@@ -237,7 +237,8 @@ void TfrmResim::hataGoster(const std::function<void()> &fn)
     try {
         fn();
     } catch (const db::DbError &e) {
-        UyariGoster(QStringLiteral("Hata : ") + e.message(), Dikkat);
+        if (!hata::BaglantiKopmasiniBildir(e)) // a lost connection is the program-wide handler's
+            hata::HataGoster(e);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "frmTransfer.h"
 
+#include "core/Messages.h"
 #include "core/Properties.h"
+#include "core/ProtectedValues.h"
 #include "core/Utilities.h"
 
 #include <QGridLayout>
@@ -55,10 +57,24 @@ void TfrmTransfer::setIcon(QLabel *label, bool connected)
 
 void TfrmTransfer::Kontrol()
 {
-    const QString host = m_properties.HostName();
+    m_qivAcik = m_sqlAcik = false;
+    setIcon(imgQivPort, false);
+    setIcon(imgSqlPort, false);
+    QString host;
+    int port = 0;
+    try {
+        host = m_properties.HostName();
+        port = m_properties.Port();
+    } catch (const core::CipherError &e) {
+        // A damaged value in Ayarlar.ini, or no key to read it with (Dagitim.ini missing): there
+        // is nothing to probe, both ports stay "not connected".
+        UyariGoster(QStringLiteral("Hata : Ayarlar.ini içindeki sunucu adresi veya port okunamadı: ") + e.message(),
+                    Dikkat);
+        return;
+    }
     m_qivAcik = portProbe(host, kServisPortu);
     setIcon(imgQivPort, m_qivAcik);
-    m_sqlAcik = portProbe(host, m_properties.Port());
+    m_sqlAcik = portProbe(host, port);
     setIcon(imgSqlPort, m_sqlAcik);
 }
 

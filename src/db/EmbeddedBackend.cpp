@@ -275,6 +275,20 @@ sqlite3 *EmbeddedBackend::requireOpen() const
     return m_db;
 }
 
+void EmbeddedBackend::requireFileInPlace() const
+{
+    // The company file is the connection: removed or replaced under the program, SQLite would go
+    // on with the old copy and lose every change. Checked once per call from outside, not for
+    // the statements of a procedure or inside a transaction.
+    sqlite3 *db = requireOpen();
+    if (m_procedureDepth > 0 || !sqlite3_get_autocommit(db) || m_settings.companyFile.isEmpty())
+        return;
+    int moved = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        throw DbError(QStringLiteral("Şirket veritabanı dosyası yerinde değil (%1)").arg(QFileInfo(m_settings.companyFile).fileName()),
+                      QStringLiteral("08S01"), SQLITE_READONLY_DBMOVED);
+}
+
 void EmbeddedBackend::fail(const QString &context) const
 {
     throw DbError(QStringLiteral("%1 [%2]").arg(QString::fromUtf8(sqlite3_errmsg(m_db)), context), QString(),
@@ -382,6 +396,7 @@ void EmbeddedBackend::bindParameters(const Statement &statement, const Params &p
 
 ResultSet EmbeddedBackend::run(const QString &text, const Params &params, qint64 *changes)
 {
+    requireFileInPlace();
     const std::shared_ptr<PreparedText> prepared = acquire(text);
     BusyMark busy(prepared->busy);
     if (prepared->exec) {
@@ -469,7 +484,7 @@ ResultSet EmbeddedBackend::runExec(const detail::ExecCall &call, const Params &p
 
 ResultSet EmbeddedBackend::callProcedure(const QString &name, const Params &inputs, std::vector<OutParam> &outputs)
 {
-    requireOpen();
+    requireFileInPlace();
     return runProcedure(stripQualifiers(name), inputs, outputs);
 }
 

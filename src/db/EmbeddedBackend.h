@@ -64,6 +64,7 @@ private:
     struct PreparedText;
 
     sqlite3 *requireOpen() const;
+    void requireFileInPlace() const; // throws a lost-connection DbError when the file is gone
     std::shared_ptr<PreparedText> acquire(const QString &text);
     std::shared_ptr<PreparedText> prepareText(const QString &text);
     ResultSet run(const QString &text, const Params &params, qint64 *changes);

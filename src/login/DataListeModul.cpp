@@ -6,6 +6,7 @@
 #include "core/Properties.h"
 #include "core/ProtectedValues.h"
 #include "core/Utilities.h"
+#include "db/DbError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,13 @@ namespace {
 
 db::Database openConnection(const db::ConnectionSettings &settings)
 {
-    if (settings.kind == db::ConnectionSettings::Kind::Embedded)
+    if (settings.kind == db::ConnectionSettings::Kind::Embedded) {
+        // A company file that went missing is a lost connection, never a new empty database.
+        if (!QFileInfo::exists(settings.companyFile))
+            throw db::DbError(QStringLiteral("Şirket veritabanı bulunamadı: %1").arg(settings.companyFile),
+                              QStringLiteral("08001"));
         return companydb::openFolder(QFileInfo(settings.companyFile).absolutePath());
+    }
     return db::Database::open(settings);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnaPencereKancalari.h"
 #include "EkranAyarlari.h"
+#include "common/HataYakalayici.h"
 #include "core/ProgramUser.h"
 
 #include <QList>
@@ -305,4 +306,7 @@ private:
     FareTekerlegi *m_tekerlek = nullptr;
     bool m_firstShow = true;
     bool m_kapandi = false;
+    // While the window exists every unexpected error of the program goes to HataIsle; declared
+    // last so that it is installed when everything else exists and removed first.
+    hata::IsleyiciKapsami m_hataKapsami{[this](const std::exception &e) { HataIsle(e); }};
 };

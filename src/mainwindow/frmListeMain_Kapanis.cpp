@@ -3,12 +3,12 @@
 #include "frmListeMain.h"
 
 #include "ModalKarartma.h"
+#include "common/HataYakalayici.h"
+#include "common/frmPreloader.h"
 #include "core/Messages.h"
 #include "core/ProgramDurumu.h"
 #include "core/Properties.h"
-#include "db/ConnectionLoss.h"
 #include "db/Database.h"
-#include "db/DbError.h"
 #include "login/CanliBaglanti.h"
 #include "login/DataListeModul.h"
 #include "login/Watchdog.h"
@@ -96,24 +96,25 @@ void TfrmListeMain::ProgramClose()
 
 bool TfrmListeMain::HataKontrol(const std::exception &error)
 {
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
-        return db::isConnectionLost(dbError->message(), dbError->sqlState());
-    return db::isConnectionLost(QString::fromUtf8(error.what()));
+    return hata::BaglantiKoptu(error);
 }
 
 void TfrmListeMain::HataIsle(const std::exception &error)
 {
-    if (HataKontrol(error)) {
-        if (m_bekci)
-            m_bekci->BaglantiKontrol();
+    // The wait overlay would hide the message or the reconnect.
+    if (frmPreloader && frmPreloader->isVisible())
+        frmPreloader->hide();
+    // Without a data module there is nothing to reconnect: the error is shown like any other.
+    if (HataKontrol(error) && m_bekci) {
+        m_bekci->BaglantiKontrol();
         return;
     }
+    hata::GunlugeYaz(error);
     if (kancalar.hataRaporla) {
         kancalar.hataRaporla(error);
         return;
     }
-    const auto *dbError = dynamic_cast<const db::DbError *>(&error);
-    UyariGoster(QStringLiteral("Hata : ") + (dbError ? dbError->message() : QString::fromUtf8(error.what())), Dikkat);
+    hata::HataGoster(error);
 }
 
 void TfrmListeMain::ModalKarartmaKur()

@@ -4,7 +4,9 @@
 #include "common/BaseRehberForm.h"
 #include "common/grid/ExcelExport.h"
 #include "common/grid/GridView.h"
+#include "common/HataYakalayici.h"
 #include "common/Rehber.h"
+#include "companydb/CompanyDatabase.h"
 #include "companydb/TestFixture.h"
 #include "core/Messages.h"
 #include "db/DbError.h"
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTableView>
@@ -413,6 +417,25 @@ TEST_F(LookupDb, AFailedSearchIsReportedAndTheWindowStays)
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Hata : "))) << messages.shown[0].text.toStdString();
     EXPECT_EQ(messages.shown[0].kind, Dikkat);
     EXPECT_TRUE(f->isVisible());
+}
+
+// A lost connection is not a search error: the lookup closes and the program-wide handler (which
+// reconnects) gets it; no "Hata : " box.
+TEST_F(LookupDb, ALostConnectionClosesTheLookupAndGoesToTheHandler)
+{
+    RecordingMessageSeam messages;
+    ScopedMessageSeam scope(&messages);
+    QStringList handled;
+    hata::IsleyiciKapsami handler([&handled](const std::exception &e) { handled << hata::HataMetni(e); });
+    auto f = form(rbMusteri);
+    f->show();
+    ASSERT_TRUE(QFile::remove(QDir(m_company.dir()).filePath(companydb::companyFileName())));
+    QTest::mouseClick(f->btnBul, Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    ASSERT_EQ(handled.size(), 1);
+    EXPECT_TRUE(handled[0].contains(companydb::companyFileName())) << handled[0].toStdString();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), int(QDialog::Rejected));
 }
 
 TEST_F(LookupDb, OpeningFocusesTheKindsFocusField)

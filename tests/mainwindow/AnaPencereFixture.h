@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ListeApplication.h"
 #include "companydb/DemoData.h"
 #include "companydb/Passwords.h"
 #include "companydb/TestFixture.h"
@@ -25,7 +26,7 @@ inline QApplication &testApp()
     static char *argv[] = {name, nullptr};
     if (!QApplication::instance()) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        new QApplication(argc, argv);
+        new TListeApplication(argc, argv); // the program's own, with its error path
     }
     return *qApp;
 }
