@@ -1,9 +1,12 @@
 #include "AnaPencereFixture.h"
 
+#include "basket/SepetSayfasi.h"
 #include "mainwindow/SayfaKontrol.h"
+#include "mainwindow/search/AramaSayfasi.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QMenu>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -74,8 +77,11 @@ TEST(SayfaGorunurlugu, ToolButtonsAndItemsFollowTheUsersKind)
         EXPECT_EQ(ekran.gorunur(QStringLiteral("btnSiparisIslem")).value_or(false), v.plasiyerOgeleri);
         EXPECT_EQ(ekran.gorunur(QStringLiteral("grdEvrakViewCiroTarih")).value_or(false), v.plasiyerOgeleri);
 
-        EXPECT_EQ(frm.mnItemArama_Excel->isVisible(), v.destekOgeleri);
-        EXPECT_EQ(frm.mnItemSepet_Excel->isVisible(), v.destekOgeleri);
+        // "Excel'e Aktar" in the menus of the product grid and the basket grid.
+        EXPECT_EQ(frm.aramaSayfasi()->mnItemArama_Excel->isVisible(), v.destekOgeleri);
+        EXPECT_TRUE(frm.aramaSayfasi()->pmArama->actions().contains(frm.mnItemArama_Excel));
+        EXPECT_EQ(frm.sepetSayfasi()->mnItemSepet_Excel->isVisible(), v.destekOgeleri);
+        EXPECT_TRUE(frm.sepetSayfasi()->ppSepet->actions().contains(frm.mnItemSepet_Excel));
         EXPECT_EQ(ekran.gorunur(QStringLiteral("grdEvrakViewCiroAdi")).value_or(false), v.destekOgeleri);
         EXPECT_EQ(frm.tmrSiparisOnay->isActive(), v.destekOgeleri);
         EXPECT_EQ(frm.TimerPos->isActive(), v.destekOgeleri);
