@@ -229,6 +229,26 @@ TEST(Gezinti, SearchFromAnotherPageOpensTheStockList)
     EXPECT_GT(p.arama().qryListe().rowCount(), 0);
 }
 
+TEST(Gezinti, ACustomerChangeOnTheBasketPageShowsTheNewCustomersBasket)
+{
+    GosterilenPencere p;
+    ASSERT_TRUE(p.baslatildi);
+    TfrmListeMain &frm = p.frm();
+    p.arama().edtHizliArama->setText(QStringLiteral("FİLTRE"));
+    frm.btnSepet->click();
+    int sepetAcildi = 0;
+    const auto sepetiAc = frm.kancalar.sepetiAc;
+    frm.kancalar.sepetiAc = [&] {
+        ++sepetAcildi;
+        sepetiAc();
+    };
+    frm.MusteriYukle(QStringLiteral("1204"));
+    EXPECT_EQ(frm.aktifSayfa(), frm.tabSepet);
+    EXPECT_EQ(sepetAcildi, 1);
+    EXPECT_FALSE(p.arama().qryListeAcik());
+    EXPECT_TRUE(p.fx.gosterilenMesajlar().isEmpty()) << p.fx.gosterilenMesajlar().join(QLatin1Char('|')).toStdString();
+}
+
 TEST(Gezinti, PricePanelAndFooterToggle)
 {
     GosterilenPencere p;
