@@ -199,9 +199,12 @@ void TSepetSayfasi::arayuzuKur()
     mnItemSepet_Excel->setObjectName(QStringLiteral("mnItemSepet_Excel"));
     mnItemSepet_Excel->setVisible(m_user.KullaniciTipi == 2);
     mmStokKoduKopyalaSpt = ppSepet->addAction(QStringLiteral("Stok Kodu Kopyala"), this, [this] {
-        const int r = odakSatiri();
-        if (r >= 0)
-            QApplication::clipboard()->setText(m_sonuc.satirlar.str(r, QStringLiteral("stok_kodu")));
+        // the focused cell as shown; a picture column gives its code
+        const QModelIndex hucre = grdSepetView->currentIndex();
+        if (!hucre.isValid())
+            return;
+        const QString metin = hucre.data(Qt::DisplayRole).toString();
+        QApplication::clipboard()->setText(metin.isEmpty() ? hucre.data(Qt::EditRole).toString() : metin);
     });
     mmStokKoduKopyalaSpt->setObjectName(QStringLiteral("mmStokKoduKopyalaSpt"));
     mmSeciliurunleriFarkliCariyeaktar = ppSepet->addAction(QStringLiteral("Seçili Ürünleri Farklı Cariye aktar"), this, [this] {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSet>
+#include <QTabWidget>
 #include <QWidget>
 
 void EkranAyarlari::setGorunur(const QString &ad, bool gorunur) { m_gorunur.insert(ad, gorunur); }
@@ -37,10 +38,23 @@ QList<QObject *> adliNesneler(QObject *kok, const QString &ad)
     return bulunan;
 }
 
+// The page control that holds the widget as one of its pages, if any.
+QTabWidget *sayfaKontrolu(QWidget *widget)
+{
+    QWidget *yigin = widget->parentWidget();
+    auto *kontrol = yigin ? qobject_cast<QTabWidget *>(yigin->parentWidget()) : nullptr;
+    return kontrol && kontrol->indexOf(widget) >= 0 ? kontrol : nullptr;
+}
+
 void gorunurlukVer(QObject *nesne, bool gorunur)
 {
-    if (auto *widget = qobject_cast<QWidget *>(nesne))
-        widget->setVisible(gorunur);
+    if (auto *widget = qobject_cast<QWidget *>(nesne)) {
+        // A page is shown or hidden with its tab.
+        if (QTabWidget *kontrol = sayfaKontrolu(widget))
+            kontrol->setTabVisible(kontrol->indexOf(widget), gorunur);
+        else
+            widget->setVisible(gorunur);
+    }
     else if (auto *action = qobject_cast<QAction *>(nesne))
         action->setVisible(gorunur);
 }

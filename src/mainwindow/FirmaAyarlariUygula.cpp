@@ -172,6 +172,7 @@ void TfrmListeMain::FirmaAyarlariUygula()
         gorunurYap(QStringLiteral("pnlMuadilY"), false);
         m_ekran.muadilTekResim = true;
     }
+    AyarlariAramaSayfasinaVer();
 }
 
 void TfrmListeMain::YetkileriUygula(const CariYetkileri &yetki)

@@ -264,6 +264,11 @@ private:
     void VarsayilanKancalar();
     void AramaSayfasiniKur();
     void SepetSayfasiniKur();
+    // The frame's action of a design name gives way to the work area's own, which takes over its
+    // window-level shortcut and enabled state.
+    void eylemiDevral(QAction *&uye, QAction *sayfaEylemi);
+    // Captions, row colours and the equivalents picture of the company settings, on the grid.
+    void AyarlariAramaSayfasinaVer();
 
     // Start-up steps, in order.
     bool GirisEkraniAdimi();

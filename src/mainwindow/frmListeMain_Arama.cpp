@@ -11,6 +11,9 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+
+#include <iterator>
 
 void TfrmListeMain::AramaSayfasiniKur()
 {
@@ -41,12 +44,54 @@ void TfrmListeMain::AramaSayfasiniKur()
     kancalar.calismaAlaniniYenile = [this, oncekiYenile] {
         if (oncekiYenile)
             oncekiYenile();
-        m_arama->MusteriDegisti();
+        // On the basket page the new customer's basket is shown; the search waits for its page.
+        if (pgcWorkArea->currentWidget() == tabSepet && kancalar.sepetiAc)
+            kancalar.sepetiAc();
+        else
+            m_arama->MusteriDegisti();
     };
-    connect(m_arama, &TAramaSayfasi::aramaSayfasiAcilsin, this, [this] { pgcWorkArea->sayfaAc(tabArama); });
+    // A search started from another page opens the search page on its results.
+    connect(m_arama, &TAramaSayfasi::aramaSayfasiAcilsin, this, &TfrmListeMain::ackHizliAramaExecute);
+    connect(m_arama, &TAramaSayfasi::stokListesiSecilsin, this, [this] { pgcArama->sayfaAc(tabStokListesi); });
+    connect(actTemizle, &QAction::triggered, m_arama, &TAramaSayfasi::actTemizleExecute);
 
-    // The page's context menu owns these keys while its grid has focus; the frame's window-wide
-    // copies would make them ambiguous.
-    for (QAction *a : {ackResim, mmMuadilleriniGoster, mnItemArama_StokHareket, mmStokHareket, mmStokKoduKopyala})
-        a->setShortcut(QKeySequence());
+    // The grid's menu entries are the window's actions: the start-up shows and hides the entries
+    // the user sees, and their keys work wherever the focus is.
+    QAction **uyeler[] = {&mmTakipListesineEkle, &mmAlanAyarlari, &ackResim, &mmMuadilleriniGoster,
+                          &mmTamamlayiciGoster, &mnItemArama_Excel, &mnItemArama_StokHareket, &mmStokHareket,
+                          &mmStokKoduKopyala, &mmSiparisBakiye, &mmSiparisBakiyeCari};
+    QAction *sayfaninki[] = {m_arama->mmTakipListesineEkle, m_arama->mmAlanAyarlari, m_arama->ackResim,
+                             m_arama->mmMuadilleriniGoster, m_arama->mmTamamlayiciGoster, m_arama->mnItemArama_Excel,
+                             m_arama->mnItemArama_StokHareket, m_arama->mmStokHareket, m_arama->mmStokKoduKopyala,
+                             m_arama->mmSiparisBakiye, m_arama->mmSiparisBakiyeCari};
+    for (size_t i = 0; i < std::size(uyeler); ++i)
+        eylemiDevral(*uyeler[i], sayfaninki[i]);
+    delete pmArama;
+    pmArama = m_arama->pmArama;
+
+    AyarlariAramaSayfasinaVer();
+}
+
+void TfrmListeMain::eylemiDevral(QAction *&uye, QAction *sayfaEylemi)
+{
+    sayfaEylemi->setShortcut(uye->shortcut());
+    sayfaEylemi->setEnabled(uye->isEnabled());
+    for (QObject *sahip : sayfaEylemi->associatedObjects()) {
+        auto *widget = qobject_cast<QWidget *>(sahip);
+        if (widget && !qobject_cast<QMenu *>(widget))
+            widget->removeAction(sayfaEylemi);
+    }
+    sayfaEylemi->setShortcutContext(Qt::WindowShortcut);
+    addAction(sayfaEylemi);
+    delete uye;
+    uye = sayfaEylemi;
+}
+
+void TfrmListeMain::AyarlariAramaSayfasinaVer()
+{
+    if (!m_arama)
+        return;
+    m_arama->AyarBasliklariniUygula();
+    m_arama->setSatirRenkleri(m_ekran.renk1, m_ekran.renk2);
+    m_arama->setMuadilTekResim(m_ekran.muadilTekResim);
 }

@@ -9,7 +9,11 @@
 #include "mainwindow/search/AramaSayfasi.h"
 #include "stock/StokBilgi.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+
+#include <iterator>
 
 void TfrmListeMain::SepetSayfasiniKur()
 {
@@ -25,6 +29,16 @@ void TfrmListeMain::SepetSayfasiniKur()
         if (const auto baslik = m_ekran.baslik(kolon))
             m_sepet->kolonBasligiVer(kolon, *baslik);
     }
+
+    // The basket menu's entries are the window's actions (Ctrl+C copies from the basket grid).
+    QAction **uyeler[] = {&SattrSil1, &MiktarDeitir1, &mnItemSepet_Excel, &mmStokKoduKopyalaSpt,
+                          &mmSeciliurunleriFarkliCariyeaktar};
+    QAction *sayfaninki[] = {m_sepet->SattrSil1, m_sepet->MiktarDeitir1, m_sepet->mnItemSepet_Excel,
+                             m_sepet->mmStokKoduKopyalaSpt, m_sepet->mmSeciliurunleriFarkliCariyeaktar};
+    for (size_t i = 0; i < std::size(uyeler); ++i)
+        eylemiDevral(*uyeler[i], sayfaninki[i]);
+    delete ppSepet;
+    ppSepet = m_sepet->ppSepet;
 
     // A card of the quick customer panel chooses a customer as the lookups do.
     m_sepet->musteriYukle = [this](const QString &cariKodu) { SecilenCariyiYukle(cariKodu); };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QDoubleSpinBox>
 #include <QTableWidget>
@@ -254,6 +255,27 @@ TEST_F(KolonAyarTest, DatabaseErrorsAreShownAndTheDialogStaysOpen)
     EXPECT_EQ(messages.shown[0].kind, int(Dikkat));
     EXPECT_EQ(gridValuesCalls, 0);
     EXPECT_NE(d->result(), QDialog::Accepted);
+}
+
+TEST_F(KolonAyarTest, AProfileThatCouldNotBeReadIsNotOverwritten)
+{
+    database.exec(QStringLiteral("ALTER TABLE tb_carisabit RENAME TO tb_carisabit_yedek"));
+    auto d = dialog(customer);
+    d->FormShow();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Hata : ")));
+    EXPECT_FALSE(d->btnSepeteEkle->isEnabled());
+
+    // The table is back (the connection recovered): "Kaydet" still writes nothing over it.
+    database.exec(QStringLiteral("ALTER TABLE tb_carisabit_yedek RENAME TO tb_carisabit"));
+    d->btnSepeteEkleClick();
+    EXPECT_EQ(stored(Owner::Customer, QStringLiteral("120.01"), QStringLiteral("kl_resim")), QVariant(1));
+    EXPECT_EQ(stored(Owner::Customer, QStringLiteral("120.01"), QStringLiteral("kl_baslik")),
+              QVariant(QStringLiteral("SATIŞ FİYATINIZ")));
+    EXPECT_EQ(gridValuesCalls, 0);
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].kind, int(Dikkat));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Draws the main window after a start-up on the demo database into a PNG:
-//   mainwindow_ekran_goruntusu out.png [bayi|plasiyer|destek] [sayfa-dugmesi] [tb_ayarlar için SQL]
+//   mainwindow_ekran_goruntusu out.png [bayi|plasiyer|destek] [sayfa-dugmesi] [tb_ayarlar için SQL] [arama metni]
 #include "AnaPencereFixture.h"
+#include "mainwindow/search/AramaSayfasi.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
@@ -33,6 +36,10 @@ int main(int argc, char *argv[])
     }
     fx.frm->setGeometry(0, 0, 1280, 800);
     fx.frm->show();
+    if (argc > 5 && fx.frm->aramaSayfasi()) {
+        fx.frm->aramaSayfasi()->edtHizliArama->setText(QString::fromLocal8Bit(argv[5]));
+        fx.frm->aramaSayfasi()->btnBul->click();
+    }
     if (!dugme.isEmpty()) {
         if (auto *b = fx.frm->findChild<QToolButton *>(dugme))
             b->click();

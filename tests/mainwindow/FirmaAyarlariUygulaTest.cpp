@@ -1,14 +1,34 @@
 #include "AnaPencereFixture.h"
 
+#include "basket/SepetSayfasi.h"
 #include "mainwindow/SayfaKontrol.h"
+#include "common/grid/GridView.h"
+#include "mainwindow/search/AramaSayfasi.h"
 
 #include <QDateEdit>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The shipping places the basket offers, as their buttons read.
+QStringList sevkiyatYerleri(TfrmListeMain &f)
+{
+    QStringList yerler;
+    for (const QRadioButton *r : f.sepetSayfasi()->rdoSevkiyatYeri->findChildren<QRadioButton *>())
+        yerler << r->text();
+    return yerler;
+}
+
+} // namespace
 
 TEST(FirmaAyarlariUygula, EachSettingReachesItsTarget)
 {
@@ -41,49 +61,32 @@ TEST(FirmaAyarlariUygula, EachSettingReachesItsTarget)
          }},
         {"empty information text keeps the support line", QStringLiteral("update tb_ayarlar set PRG_BILGI = ''"),
          [](TfrmListeMain &f) { EXPECT_EQ(f.StatusPanels[5]->text(), QStringLiteral("QIV Yazılım Teknik Destek")); }},
-        {"multi-branch shipping places", QStringLiteral("update tb_ayarlar set IS_COKLUSUBE = 1"),
+        {"multi-branch shipping places offered in the basket", QStringLiteral("update tb_ayarlar set IS_COKLUSUBE = 1"),
          [](TfrmListeMain &f) {
-             EXPECT_EQ(f.ekranAyarlari().gorunur(QStringLiteral("rdoSevkiyatYeri")), std::optional<bool>(true));
-             ASSERT_EQ(f.ekranAyarlari().sevkiyatYerleri.size(), 3);
-             EXPECT_EQ(f.ekranAyarlari().sevkiyatYerleri[1].Baslik, QStringLiteral("Denizli"));
+             f.btnSepet->click();
+             EXPECT_FALSE(f.sepetSayfasi()->rdoSevkiyatYeri->isHidden());
+             EXPECT_EQ(sevkiyatYerleri(f), (QStringList{QStringLiteral("Merkez"), QStringLiteral("Denizli"),
+                                                        QStringLiteral("İzmir Şube")}));
          }},
-        {"one shipping place", QStringLiteral("update tb_ayarlar set IS_COKLUSUBE = 0"),
+        {"one shipping place, not offered", QStringLiteral("update tb_ayarlar set IS_COKLUSUBE = 0"),
          [](TfrmListeMain &f) {
-             EXPECT_EQ(f.ekranAyarlari().gorunur(QStringLiteral("rdoSevkiyatYeri")), std::optional<bool>(false));
-             EXPECT_EQ(f.ekranAyarlari().sevkiyatYerleri.size(), 1);
+             f.btnSepet->click();
+             EXPECT_TRUE(f.sepetSayfasi()->rdoSevkiyatYeri->isHidden());
+             EXPECT_EQ(sevkiyatYerleri(f).size(), 1);
          }},
-        {"exchange rates", QStringLiteral("update tb_ayarlar set DOVIZ_ISVISIBLE = 1"),
+        {"exchange rates on the legend", QStringLiteral("update tb_ayarlar set DOVIZ_ISVISIBLE = 1"),
          [](TfrmListeMain &f) {
-             EXPECT_EQ(f.ekranAyarlari().baslik(QStringLiteral("pnlEuro")), std::optional<QString>(QStringLiteral("36,4207")));
-             EXPECT_EQ(f.ekranAyarlari().baslik(QStringLiteral("pnlDolar")), std::optional<QString>(QStringLiteral("34,8512")));
-             EXPECT_EQ(f.ekranAyarlari().gorunur(QStringLiteral("pnlDoviz")), std::optional<bool>(true));
+             EXPECT_EQ(f.aramaSayfasi()->pnlEuro->text(), QStringLiteral("36,4207"));
+             EXPECT_EQ(f.aramaSayfasi()->pnlDolar->text(), QStringLiteral("34,8512"));
+             EXPECT_FALSE(f.aramaSayfasi()->pnlDoviz->isHidden());
          }},
         {"no exchange rates", QStringLiteral("update tb_ayarlar set DOVIZ_ISVISIBLE = 0"),
-         [](TfrmListeMain &f) { EXPECT_FALSE(f.ekranAyarlari().gorunur(QStringLiteral("pnlDoviz")).has_value()); }},
-        {"one equivalents picture", QStringLiteral("update tb_ayarlar set MUADILVARYOK = 0"),
-         [](TfrmListeMain &f) {
-             const EkranAyarlari &e = f.ekranAyarlari();
-             EXPECT_EQ(e.gorunur(QStringLiteral("pnlMuadilT")), std::optional<bool>(true));
-             EXPECT_EQ(e.gorunur(QStringLiteral("pnlMuadilK")), std::optional<bool>(false));
-             EXPECT_EQ(e.gorunur(QStringLiteral("pnlMuadilY")), std::optional<bool>(false));
-             EXPECT_TRUE(e.muadilTekResim);
-         }},
+         [](TfrmListeMain &f) { EXPECT_TRUE(f.aramaSayfasi()->pnlDoviz->isHidden()); }},
         {"external virtual POS hides the embedded one", QStringLiteral("update tb_ayarlar set SANALPOS_EXTERNAL = 1"),
          [](TfrmListeMain &f) {
+             // the POS page is built later: it finds the decision under its widgets' names
              EXPECT_EQ(f.ekranAyarlari().gorunur(QStringLiteral("btnPos")), std::optional<bool>(false));
              EXPECT_EQ(f.ekranAyarlari().gorunur(QStringLiteral("WebBrowserPos")), std::optional<bool>(false));
-         }},
-        {"discount and stock-state captions",
-         QStringLiteral("update tb_ayarlar set ISK1NAME = 'Genel', ISK6NAME = 'Kampanya', ISK7NAME = 'Ek'"),
-         [](TfrmListeMain &f) {
-             const EkranAyarlari &e = f.ekranAyarlari();
-             EXPECT_EQ(e.baslik(QStringLiteral("grdAramaViewIsk1")), std::optional<QString>(QStringLiteral("Genel")));
-             EXPECT_EQ(e.baslik(QStringLiteral("grdv_Spt_isk1")), std::optional<QString>(QStringLiteral("Genel")));
-             EXPECT_EQ(e.baslik(QStringLiteral("lblGenel1")), std::optional<QString>(QStringLiteral("Genel")));
-             EXPECT_EQ(e.baslik(QStringLiteral("grdv_spt_KmpIsk")), std::optional<QString>(QStringLiteral("Kampanya")));
-             EXPECT_EQ(e.baslik(QStringLiteral("lblSatir4")), std::optional<QString>(QStringLiteral("Ek")));
-             EXPECT_EQ(e.baslik(QStringLiteral("grdAramaViewStokDurumu1")), std::optional<QString>(QStringLiteral("Denizli")));
-             EXPECT_EQ(e.baslik(QStringLiteral("Grdv_Spt_Bakiye2")), std::optional<QString>(QStringLiteral("İzmir Şube")));
          }},
     };
     for (const Vaka &v : vakalar) {
@@ -165,14 +168,8 @@ TEST(FirmaAyarlariUygula, LaterWorkAreasReceiveDatesCaptionsAndVisibility)
     EXPECT_FALSE(btnSiparisIslem->isHidden()); // nothing decided for a dealer: as designed
     EXPECT_FALSE(frm.ekranAyarlari().gorunur(QStringLiteral("btnSiparisIslem")).has_value());
 
-    // The price panel stays hidden as the company setting says; its caption-bearing label too.
-    auto *fiyat = new QFrame;
-    fiyat->setObjectName(QStringLiteral("pnlIskonto"));
-    auto *lblGenel1 = new QLabel(fiyat);
-    lblGenel1->setObjectName(QStringLiteral("lblGenel1"));
-    frm.SayfaIcerigiYerlestir(frm.tabStokListesi, fiyat);
-    EXPECT_TRUE(fiyat->isHidden());
-    EXPECT_EQ(lblGenel1->text(), QStringLiteral("İSK1 %"));
+    // The price panel of the search page stays hidden as the company setting says.
+    EXPECT_TRUE(frm.aramaSayfasi()->pnlIskonto->isHidden());
     EXPECT_EQ(SayfaKontrol::yerTutucu(frm.tabStokListesi), nullptr);
 
     // First sub-pages after the settings are applied.
@@ -206,5 +203,126 @@ TEST(FirmaAyarlariUygula, RepresentativeCardShowsTheRepsContact)
             EXPECT_EQ(frm.lblTemsilciCep->text(), kart.str(0, QStringLiteral("CEPTEL")));
             EXPECT_EQ(frm.lblTemsilciMail->text(), kart.str(0, QStringLiteral("EMAIL")));
         }
+    }
+}
+
+namespace {
+
+// The product grid of the assembled window, shown, with the answer of the next search replaced.
+struct UrunGridi {
+    explicit UrunGridi(AnaPencereFixture &fx)
+        : frm(*fx.frm)
+        , sayfa(*fx.frm->aramaSayfasi())
+    {
+        frm.resize(1400, 800);
+        frm.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Searches with the given rows as the search procedure's answer.
+    void ara(const QStringList &sutunlar, const QList<QVariantList> &satirlar)
+    {
+        db::ResultSet cevap;
+        cevap.setColumns(sutunlar);
+        for (const QVariantList &satir : satirlar)
+            cevap.appendRow(satir);
+        sayfa.kancalar.sorgu = [cevap](const QString &, const db::Params &) { return cevap; };
+        sayfa.edtHizliArama->setText(QStringLiteral("X"));
+        sayfa.btnBul->click();
+        QCoreApplication::processEvents();
+    }
+
+    QString baslik(const char *kolon) const
+    {
+        return sayfa.grdArama->model()
+            ->headerData(sayfa.kolonIndex(QLatin1String(kolon)), Qt::Horizontal, Qt::DisplayRole)
+            .toString();
+    }
+
+    // The colour the cell is painted with, away from its text and grid lines.
+    QColor cizilenZemin(int satir, const char *kolon) const
+    {
+        const QRect hucre = sayfa.grdArama->visualRect(
+            sayfa.grdArama->model()->index(satir, sayfa.kolonIndex(QLatin1String(kolon))));
+        const QImage resim = sayfa.grdArama->viewport()->grab().toImage();
+        return resim.pixelColor(hucre.right() - 3, hucre.center().y());
+    }
+
+    QImage ikon(int satir, const char *kolon) const
+    {
+        const QVariant v = sayfa.grdArama->model()
+                               ->index(satir, sayfa.kolonIndex(QLatin1String(kolon)))
+                               .data(Qt::DecorationRole);
+        return v.value<QIcon>().pixmap(16, 16).toImage();
+    }
+
+    TfrmListeMain &frm;
+    TAramaSayfasi &sayfa;
+};
+
+} // namespace
+
+TEST(FirmaAyarlariUygula, TheProductGridShowsTheCompanyCaptionsAndRowColours)
+{
+    AnaPencereFixture fx;
+    // Colours are stored blue-green-red, as the settings table keeps them.
+    fx.sql(QStringLiteral("update tb_ayarlar set ISK1NAME = 'Genel', ISK6NAME = 'Kampanya', ISK7NAME = 'Ek',"
+                          " RENK1 = :r1, RENK2 = :r2"),
+           {{QStringLiteral("r1"), 0x10C0F0}, {QStringLiteral("r2"), 0xF0A020}});
+    fx.kurBayi();
+    ASSERT_TRUE(fx.baslat()) << fx.gosterilenMesajlar().join(QLatin1Char('|')).toStdString();
+    UrunGridi grid(fx);
+
+    // Headers of the product grid: discount captions and one caption per warehouse.
+    EXPECT_EQ(grid.baslik("grdAramaViewIsk1"), QStringLiteral("Genel"));
+    EXPECT_EQ(grid.baslik("grdAramaViewIsk6"), QStringLiteral("Kampanya"));
+    EXPECT_EQ(grid.baslik("grdAramaViewIsk7"), QStringLiteral("Ek"));
+    EXPECT_EQ(grid.baslik("grdAramaViewStokDurumu"), QStringLiteral("Merkez"));
+    EXPECT_EQ(grid.baslik("grdAramaViewStokDurumu1"), QStringLiteral("Denizli"));
+    EXPECT_EQ(grid.baslik("grdAramaViewBakiye2"), QStringLiteral("İzmir Şube"));
+    // The price panel's labels and the basket's headers.
+    EXPECT_EQ(grid.sayfa.lblIskKolon[0]->text(), QStringLiteral("Genel"));
+    EXPECT_EQ(grid.sayfa.lblIskKolon[5]->text(), QStringLiteral("Kampanya"));
+    EXPECT_EQ(grid.sayfa.lblIskKolon[6]->text(), QStringLiteral("Ek"));
+    const GridView *sepet = fx.frm->sepetSayfasi()->grdSepetView;
+    QStringList sepetBasliklari;
+    for (int c = 0; c < sepet->model()->columnCount(); ++c)
+        sepetBasliklari << sepet->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_TRUE(sepetBasliklari.contains(QStringLiteral("Genel")));
+    EXPECT_TRUE(sepetBasliklari.contains(QStringLiteral("Denizli")));
+
+    // Rows drawn with the company's colours; the first row is the current one.
+    ASSERT_TRUE(grid.sayfa.kolonGorunur(QStringLiteral("grdAramaViewStokAdi")));
+    const QStringList sutunlar = {QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"), QStringLiteral("KAMPANYA"),
+                                  QStringLiteral("RENK1"), QStringLiteral("RENK2")};
+    grid.ara(sutunlar, {{QStringLiteral("A1"), QStringLiteral("A"), 0, 0, 0},
+                        {QStringLiteral("B2"), QStringLiteral("B"), 0, 1, 0},
+                        {QStringLiteral("C3"), QStringLiteral("C"), 1, 0, 1},
+                        {QStringLiteral("D4"), QStringLiteral("D"), 1, 1, 0}});
+    ASSERT_EQ(grid.sayfa.qryListe().rowCount(), 4);
+    EXPECT_EQ(grid.cizilenZemin(1, "grdAramaViewStokAdi"), QColor(0xF0, 0xC0, 0x10));
+    EXPECT_EQ(grid.cizilenZemin(2, "grdAramaViewStokAdi"), QColor(0x20, 0xA0, 0xF0));
+    EXPECT_EQ(grid.cizilenZemin(3, "grdAramaViewStokAdi"), QColor(0xF0, 0xC0, 0x10)); // over the campaign
+}
+
+TEST(FirmaAyarlariUygula, EquivalentsShowOnePictureWhenStockDoesNotMatter)
+{
+    for (const bool varYok : {false, true}) {
+        SCOPED_TRACE(varYok ? "in stock and out of stock told apart" : "one picture");
+        AnaPencereFixture fx;
+        fx.sql(QStringLiteral("update tb_ayarlar set MUADILVARYOK = :v"), {{QStringLiteral("v"), varYok ? 1 : 0}});
+        fx.kurBayi();
+        ASSERT_TRUE(fx.baslat());
+        UrunGridi grid(fx);
+        grid.ara({QStringLiteral("stok_kodu"), QStringLiteral("muadil")},
+                 {{QStringLiteral("A1"), 1}, {QStringLiteral("B2"), 2}});
+        const QImage stokta = grid.ikon(0, "grdAramaViewmuadil");
+        const QImage stoktaYok = grid.ikon(1, "grdAramaViewmuadil");
+        ASSERT_FALSE(stokta.isNull());
+        EXPECT_EQ(stokta == stoktaYok, !varYok);
+        // the legend names one kind of equivalent, or the two
+        EXPECT_EQ(grid.sayfa.pnlMuadilT->isHidden(), varYok);
+        EXPECT_EQ(grid.sayfa.pnlMuadilK->isHidden(), !varYok);
+        EXPECT_EQ(grid.sayfa.pnlMuadilY->isHidden(), !varYok);
     }
 }

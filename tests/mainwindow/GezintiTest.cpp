@@ -1,12 +1,21 @@
 #include "AnaPencereFixture.h"
 
 #include "login/Watchdog.h"
+#include "common/grid/GridView.h"
 #include "mainwindow/SayfaKontrol.h"
+#include "basket/SepetSayfasi.h"
+#include "mainwindow/search/AramaSayfasi.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabBar>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -66,19 +75,35 @@ TEST(Gezinti, VirtualPosOpensOnTheReceiptsAndCatalogueLoadsItsList)
     EXPECT_EQ(katalog, 1);
 }
 
-TEST(Gezinti, ShortcutsTriggerTheirActions)
-{
-    CerceveFixture fx;
-    TfrmListeMain &frm = *fx.frm;
-    // Actions that start disabled or hidden are switched on, as the start-up does for the users
-    // who have them.
-    frm.ackCariSecim->setEnabled(true);
-    frm.ackCariSecim->setVisible(true);
-    frm.actMusteriBilgileri->setEnabled(true);
-    frm.mmStokHareket->setVisible(true);
-    frm.mmStokHareket->setEnabled(true);
-    etkinGoster(frm);
+// The assembled window of a sales-support user (who has every menu entry), shown and active, on
+// the search page with the focus away from the product grid.
+class GosterilenPencere {
+public:
+    GosterilenPencere()
+    {
+        fx.kurDestek(QStringLiteral("1203"));
+        baslatildi = fx.baslat();
+        if (baslatildi)
+            etkinGoster(*fx.frm);
+    }
+    TfrmListeMain &frm() { return *fx.frm; }
+    TAramaSayfasi &arama() { return *fx.frm->aramaSayfasi(); }
+    // Focus on a filter of the strip: not the grid, not a text box that keeps Ctrl+C.
+    void odakGriddenUzak()
+    {
+        arama().cmbDurum->setFocus();
+        QCoreApplication::processEvents();
+    }
 
+    AnaPencereFixture fx;
+    bool baslatildi = false;
+};
+
+TEST(Gezinti, ShortcutsTriggerTheirActionsWhileTheGridIsNotFocused)
+{
+    GosterilenPencere p;
+    ASSERT_TRUE(p.baslatildi) << p.fx.gosterilenMesajlar().join(QLatin1Char('|')).toStdString();
+    TfrmListeMain &frm = p.frm();
     struct Vaka {
         QAction *eylem;
         QKeySequence tus;
@@ -104,29 +129,65 @@ TEST(Gezinti, ShortcutsTriggerTheirActions)
         SCOPED_TRACE(v.eylem->objectName().toStdString());
         EXPECT_EQ(v.eylem->shortcut(), v.tus);
         frm.btnAramaClick(); // Ctrl+C of the product grid lives on the search page
+        p.odakGriddenUzak();
         QSignalSpy tetik(v.eylem, &QAction::triggered);
         QTest::keySequence(&frm, v.tus);
         EXPECT_EQ(tetik.count(), 1);
     }
+    // The grid's menu holds the same entries.
+    for (QAction *a : {frm.ackResim, frm.mmMuadilleriniGoster, frm.mnItemArama_StokHareket, frm.mmStokHareket,
+                       frm.mmStokKoduKopyala})
+        EXPECT_TRUE(p.arama().pmArama->actions().contains(a)) << a->objectName().toStdString();
 }
 
-TEST(Gezinti, CopyShortcutBelongsToThePageThatIsShown)
+TEST(Gezinti, F3ClearsTheSearch)
 {
-    CerceveFixture fx;
-    TfrmListeMain &frm = *fx.frm;
-    etkinGoster(frm);
-    QSignalSpy arama(frm.mmStokKoduKopyala, &QAction::triggered);
-    QSignalSpy sepet(frm.mmStokKoduKopyalaSpt, &QAction::triggered);
+    GosterilenPencere p;
+    ASSERT_TRUE(p.baslatildi);
+    p.arama().edtHizliArama->setText(QStringLiteral("FİLTRE"));
+    p.arama().btnBul->click();
+    ASSERT_GT(p.arama().qryListe().rowCount(), 0);
+    p.odakGriddenUzak();
+    QTest::keySequence(&p.frm(), QKeySequence(Qt::Key_F3));
+    EXPECT_TRUE(p.arama().edtHizliArama->text().isEmpty());
+    EXPECT_FALSE(p.arama().qryListeAcik());
+    EXPECT_EQ(p.arama().qryListe().rowCount(), 0);
+}
 
+TEST(Gezinti, CtrlCCopiesTheFocusedCellOfThePageThatIsShown)
+{
+    GosterilenPencere p;
+    ASSERT_TRUE(p.baslatildi);
+    TfrmListeMain &frm = p.frm();
+    const QString stok = p.fx.companyDb.db().scalar(QStringLiteral("SELECT MIN(STOK_KODU) FROM TB_STOKSABIT")).toString();
+    p.fx.sql(QStringLiteral("insert into tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, kayit_id)"
+                            " values ('1203', :s, 3, 'E', :p, :p)"),
+             {{QStringLiteral("s"), stok}, {QStringLiteral("p"), frm.user().PlasiyerKodu}});
+
+    // The basket: the focused cell, whichever column it is in.
     frm.btnSepet->click();
+    GridView *sepet = frm.sepetSayfasi()->grdSepetView;
+    ASSERT_GT(sepet->model()->rowCount(), 0);
+    const QList<int> kolonlar = sepet->visibleColumnsInViewOrder();
+    ASSERT_GE(kolonlar.size(), 3);
+    const QModelIndex sepetHucresi = sepet->model()->index(0, kolonlar.at(2));
+    sepet->setCurrentIndex(sepetHucresi);
+    QGuiApplication::clipboard()->clear();
     QTest::keySequence(&frm, QKeySequence(Qt::CTRL | Qt::Key_C));
-    EXPECT_EQ(arama.count(), 0);
-    EXPECT_EQ(sepet.count(), 1);
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sepetHucresi.data().toString());
 
+    // The product grid, with the focus on the filter strip.
     frm.btnArama->click();
+    p.arama().edtHizliArama->setText(QStringLiteral("FİLTRE"));
+    p.arama().btnBul->click();
+    ASSERT_GT(p.arama().qryListe().rowCount(), 0);
+    const QModelIndex aramaHucresi =
+        p.arama().grdArama->model()->index(0, p.arama().kolonIndex(QStringLiteral("grdAramaViewStokAdi")));
+    p.arama().grdArama->setCurrentIndex(aramaHucresi);
+    p.odakGriddenUzak();
     QTest::keySequence(&frm, QKeySequence(Qt::CTRL | Qt::Key_C));
-    EXPECT_EQ(arama.count(), 1);
-    EXPECT_EQ(sepet.count(), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), aramaHucresi.data().toString());
 }
 
 TEST(Gezinti, DisabledCustomerChoiceIgnoresItsShortcut)
@@ -140,15 +201,9 @@ TEST(Gezinti, DisabledCustomerChoiceIgnoresItsShortcut)
 
 TEST(Gezinti, BasketAndQuickSearchShortcutsOpenTheirPages)
 {
-    CerceveFixture fx;
-    TfrmListeMain &frm = *fx.frm;
-    // The product search puts its quick-search box in; Ctrl+F focuses it.
-    auto *kutu = new QLineEdit;
-    kutu->setObjectName(QStringLiteral("edtHizliArama"));
-    frm.SayfaIcerigiYerlestir(frm.tabStokListesi, kutu);
-    frm.edtHizliArama = kutu;
-    etkinGoster(frm);
-
+    GosterilenPencere p;
+    ASSERT_TRUE(p.baslatildi);
+    TfrmListeMain &frm = p.frm();
     QTest::keySequence(&frm, QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(frm.aktifSayfa(), frm.tabSepet);
     EXPECT_TRUE(frm.btnSepet->isChecked());
@@ -156,26 +211,59 @@ TEST(Gezinti, BasketAndQuickSearchShortcutsOpenTheirPages)
     QTest::keySequence(&frm, QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(frm.aktifSayfa(), frm.tabArama);
     EXPECT_TRUE(frm.btnArama->isChecked());
-    EXPECT_TRUE(kutu->hasFocus());
+    EXPECT_TRUE(p.arama().edtHizliArama->hasFocus());
+}
+
+TEST(Gezinti, SearchFromAnotherPageOpensTheStockList)
+{
+    GosterilenPencere p;
+    ASSERT_TRUE(p.baslatildi);
+    TfrmListeMain &frm = p.frm();
+    ASSERT_TRUE(frm.pgcArama->sayfaAc(frm.tabOemNumaralari)); // sales support has the OEM numbers
+    frm.btnStok->click();
+    p.arama().edtHizliArama->setText(QStringLiteral("FİLTRE"));
+    frm.MusteriYukle(QStringLiteral("1204")); // a customer change repeats the search
+    EXPECT_EQ(frm.aktifSayfa(), frm.tabArama);
+    EXPECT_TRUE(frm.btnArama->isChecked());
+    EXPECT_EQ(frm.pgcArama->currentWidget(), frm.tabStokListesi);
+    EXPECT_GT(p.arama().qryListe().rowCount(), 0);
+}
+
+TEST(Gezinti, ACustomerChangeOnTheBasketPageShowsTheNewCustomersBasket)
+{
+    GosterilenPencere p;
+    ASSERT_TRUE(p.baslatildi);
+    TfrmListeMain &frm = p.frm();
+    p.arama().edtHizliArama->setText(QStringLiteral("FİLTRE"));
+    frm.btnSepet->click();
+    int sepetAcildi = 0;
+    const auto sepetiAc = frm.kancalar.sepetiAc;
+    frm.kancalar.sepetiAc = [&] {
+        ++sepetAcildi;
+        sepetiAc();
+    };
+    frm.MusteriYukle(QStringLiteral("1204"));
+    EXPECT_EQ(frm.aktifSayfa(), frm.tabSepet);
+    EXPECT_EQ(sepetAcildi, 1);
+    EXPECT_FALSE(p.arama().qryListeAcik());
+    EXPECT_TRUE(p.fx.gosterilenMesajlar().isEmpty()) << p.fx.gosterilenMesajlar().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(Gezinti, PricePanelAndFooterToggle)
 {
-    CerceveFixture fx;
-    TfrmListeMain &frm = *fx.frm;
-    // F12 before the price panel exists: the choice is kept for it and applied when it arrives.
-    frm.ackIskontoExecute();
-    auto *panel = new QFrame;
-    panel->setObjectName(QStringLiteral("pnlIskonto"));
-    panel->setVisible(false);
-    frm.SayfaIcerigiYerlestir(frm.tabStokListesi, panel);
-    EXPECT_FALSE(panel->isHidden());
-    frm.ackIskontoExecute();
-    EXPECT_TRUE(panel->isHidden());
-    frm.ackIskontoExecute();
-    EXPECT_FALSE(panel->isHidden());
+    GosterilenPencere p;
+    ASSERT_TRUE(p.baslatildi);
+    TfrmListeMain &frm = p.frm();
+    QWidget *panel = p.arama().pnlIskonto;
+    const bool basta = panel->isHidden();
+    QTest::keySequence(&frm, QKeySequence(Qt::Key_F12));
+    EXPECT_EQ(panel->isHidden(), !basta);
+    QTest::keySequence(&frm, QKeySequence(Qt::Key_F12));
+    EXPECT_EQ(panel->isHidden(), basta);
 
     // F11 does nothing while the footer is switched off, and toggles it while it is on.
+    frm.properties().FooterIsActive = false;
+    frm.pnlFooter->setVisible(false);
     frm.actFooterExecute();
     EXPECT_TRUE(frm.pnlFooter->isHidden());
     frm.properties().FooterIsActive = true;
@@ -183,6 +271,23 @@ TEST(Gezinti, PricePanelAndFooterToggle)
     EXPECT_FALSE(frm.pnlFooter->isHidden());
     frm.actFooterExecute();
     EXPECT_TRUE(frm.pnlFooter->isHidden());
+}
+
+TEST(Gezinti, TheDeploymentKeepsTheOemTabForSalesSupportOnly)
+{
+    for (const bool destek : {false, true}) {
+        SCOPED_TRACE(destek ? "sales support" : "dealer");
+        AnaPencereFixture fx;
+        if (destek)
+            fx.kurDestek(QStringLiteral("1203"));
+        else
+            fx.kurBayi();
+        ASSERT_TRUE(fx.baslat());
+        TfrmListeMain &frm = *fx.frm;
+        const int sekme = frm.pgcArama->indexOf(frm.tabOemNumaralari);
+        EXPECT_EQ(frm.pgcArama->tabBar()->isTabVisible(sekme), destek);
+        EXPECT_TRUE(frm.pgcArama->tabBar()->isTabVisible(frm.pgcArama->indexOf(frm.tabStokListesi)));
+    }
 }
 
 TEST(Gezinti, SearchAndBasketPagesCheckTheProgramIsStillOnAndReopenTheBasket)

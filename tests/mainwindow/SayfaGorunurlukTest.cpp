@@ -1,9 +1,14 @@
 #include "AnaPencereFixture.h"
 
+#include "basket/SepetKolonlari.h"
+#include "basket/SepetSayfasi.h"
+#include "common/grid/GridView.h"
 #include "mainwindow/SayfaKontrol.h"
+#include "mainwindow/search/AramaSayfasi.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QMenu>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -74,8 +79,11 @@ TEST(SayfaGorunurlugu, ToolButtonsAndItemsFollowTheUsersKind)
         EXPECT_EQ(ekran.gorunur(QStringLiteral("btnSiparisIslem")).value_or(false), v.plasiyerOgeleri);
         EXPECT_EQ(ekran.gorunur(QStringLiteral("grdEvrakViewCiroTarih")).value_or(false), v.plasiyerOgeleri);
 
-        EXPECT_EQ(frm.mnItemArama_Excel->isVisible(), v.destekOgeleri);
-        EXPECT_EQ(frm.mnItemSepet_Excel->isVisible(), v.destekOgeleri);
+        // "Excel'e Aktar" in the menus of the product grid and the basket grid.
+        EXPECT_EQ(frm.aramaSayfasi()->mnItemArama_Excel->isVisible(), v.destekOgeleri);
+        EXPECT_TRUE(frm.aramaSayfasi()->pmArama->actions().contains(frm.mnItemArama_Excel));
+        EXPECT_EQ(frm.sepetSayfasi()->mnItemSepet_Excel->isVisible(), v.destekOgeleri);
+        EXPECT_TRUE(frm.sepetSayfasi()->ppSepet->actions().contains(frm.mnItemSepet_Excel));
         EXPECT_EQ(ekran.gorunur(QStringLiteral("grdEvrakViewCiroAdi")).value_or(false), v.destekOgeleri);
         EXPECT_EQ(frm.tmrSiparisOnay->isActive(), v.destekOgeleri);
         EXPECT_EQ(frm.TimerPos->isActive(), v.destekOgeleri);
@@ -101,6 +109,8 @@ TEST(SayfaGorunurlugu, DealerPermissionsDecidePagesButtonsAndColumns)
         SCOPED_TRACE(v.ad);
         AnaPencereFixture fx;
         fx.sql(QStringLiteral("update tb_ayarlar set SANALPOS_ISACTIVE = :v"), {{QStringLiteral("v"), v.sanalPosAktif}});
+        fx.sql(QStringLiteral("update tb_carisabit set kl_resim = 1, kl_muadil = 1, kl_bakiye = 1, kl_stok_durumu = 1"
+                              " where cari_kod = '1203'"));
         if (!v.satirVar)
             fx.sql(QStringLiteral("delete from tb_cariyetki where cari_kod = '1203'"));
         else
@@ -124,15 +134,23 @@ TEST(SayfaGorunurlugu, DealerPermissionsDecidePagesButtonsAndColumns)
         EXPECT_EQ(frm.btnSanalPos->isHidden(), !(gorunur && v.sanalPosAktif == 1));
         EXPECT_EQ(frm.mmMuadilleriniGoster->isVisible(), gorunur);
         EXPECT_EQ(frm.mmMuadilleriniGoster->isEnabled(), gorunur);
-        EXPECT_EQ(ekran.kolonGorunur(QStringLiteral("grdAramaViewResim"), true), gorunur);
-        EXPECT_EQ(ekran.kolonGorunur(QStringLiteral("grdSepetViewResim"), true), gorunur);
-        EXPECT_EQ(ekran.kolonGorunur(QStringLiteral("grdAramaViewmuadil"), true), gorunur);
-        EXPECT_EQ(ekran.kolonGorunur(QStringLiteral("grdv_spt_Muadil"), true), gorunur);
+        // The columns as the product grid and the basket grid show them (the profile shows all).
+        auto aramada = [&frm](const char *kolon) {
+            return !frm.aramaSayfasi()->grdArama->isColumnHidden(frm.aramaSayfasi()->kolonIndex(QLatin1String(kolon)));
+        };
+        auto sepette = [&frm](const char *kolon) {
+            return !frm.sepetSayfasi()->grdSepetView->isColumnHidden(sepet::SepetKolonu(QLatin1String(kolon)));
+        };
+        EXPECT_EQ(aramada("grdAramaViewResim"), gorunur);
+        EXPECT_EQ(sepette("grdSepetViewResim"), gorunur);
+        EXPECT_EQ(aramada("grdAramaViewmuadil"), gorunur);
+        EXPECT_EQ(sepette("grdv_spt_Muadil"), gorunur);
         EXPECT_EQ(ekran.kolonGorunur(QStringLiteral("btnYaslandirma"), true), gorunur);
         // Hiding the quantities leaves the stock-state columns alone.
-        EXPECT_EQ(ekran.kolonGorunur(QStringLiteral("grdAramaViewBakiye"), true), v.miktarGizle == 0);
-        EXPECT_EQ(ekran.kolonGorunur(QStringLiteral("Grdv_Spt_Bakiye"), true), v.miktarGizle == 0);
-        EXPECT_FALSE(ekran.gorunur(QStringLiteral("grdAramaViewStokDurumu")).has_value());
+        EXPECT_EQ(aramada("grdAramaViewBakiye"), v.miktarGizle == 0);
+        EXPECT_EQ(sepette("Grdv_Spt_Bakiye"), v.miktarGizle == 0);
+        EXPECT_TRUE(aramada("grdAramaViewStokDurumu"));
+        EXPECT_TRUE(sepette("grdv_Spt_stokdurum"));
         // Orders and search follow the row; both stay allowed without one.
         EXPECT_TRUE(frm.user().SiparisGecebilme);
         EXPECT_TRUE(frm.user().Aramayapsin);

@@ -143,13 +143,61 @@ INSTANTIATE_TEST_SUITE_P(
         // Criteria that count as given but send nothing would list the whole catalogue.
         RedDurumu{"OnlyTheBlankStockState", [](AramaFixture &f) { f.sayfa->cmbDurum->setCurrentIndex(0); },
                   QStringLiteral("En az bir kriter seçmelisiniz...")},
-        RedDurumu{"OnlyTheFirstMainCategoryItem", [](AramaFixture &f) { f.sayfa->cmbAna->setCurrentIndex(0); },
-                  QStringLiteral("En az bir kriter seçmelisiniz...")},
         RedDurumu{"OnlyBlanksInTheQuickSearch", [](AramaFixture &f) { f.sayfa->edtHizliArama->setText(QStringLiteral("   ")); },
                   QStringLiteral("En az bir kriter seçmelisiniz...")},
         RedDurumu{"OnlyTheHiddenOemCode", [](AramaFixture &f) { f.sayfa->edtOrjinalKodu->setText(QStringLiteral("123")); },
                   QStringLiteral("En az bir kriter seçmelisiniz...")}),
     [](const ::testing::TestParamInfo<RedDurumu> &info) { return std::string(info.param.ad); });
+
+TEST(AramaKategori, AllCategoriesIsAnAcceptedCriterion)
+{
+    AramaFixture f;
+    f.cevap = sonucKumesi({QStringLiteral("stok_kodu")}, {{QStringLiteral("A1")}});
+    f.sayfa->cmbAna->setCurrentIndex(0);
+    ASSERT_EQ(f.sayfa->cmbAna->currentText(), QStringLiteral("Tüm Kategoriler"));
+    f.sayfa->actBulExecute();
+    ASSERT_EQ(f.gonderilen.size(), 1u);
+    EXPECT_EQ(f.sonParametre(QStringLiteral("ANAGRUP")), QVariant(QString()));
+    EXPECT_TRUE(f.mesajlar().isEmpty()) << f.mesajlar().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f.sayfa->qryListe().rowCount(), 1);
+}
+
+// A customer change repeats the search the user made; criteria the search would refuse clear the
+// page without a message, since the user did not ask for a search.
+TEST(AramaMusteriDegisimi, RefusedCriteriaClearThePageQuietly)
+{
+    struct Vaka {
+        const char *ad;
+        std::function<void(AramaFixture &)> hazirla;
+    };
+    const Vaka vakalar[] = {
+        {"only the blank stock state", [](AramaFixture &f) { f.sayfa->cmbDurum->setCurrentIndex(0); }},
+        {"only blanks in the quick search", [](AramaFixture &f) { f.sayfa->edtHizliArama->setText(QStringLiteral("  ")); }},
+        {"a dealer without the search permission",
+         [](AramaFixture &f) {
+             f.user.Aramayapsin = false;
+             f.sayfa->edtHizliArama->setText(QStringLiteral("FİLTRE"));
+         }},
+    };
+    for (const Vaka &v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        AramaFixture f;
+        v.hazirla(f);
+        f.sayfa->MusteriDegisti();
+        EXPECT_TRUE(f.mesajlar().isEmpty()) << f.mesajlar().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(f.gonderilen.empty());
+        EXPECT_FALSE(f.sayfa->kriterler().kriterVar());
+    }
+}
+
+TEST(AramaMusteriDegisimi, AGivenSearchRunsAgain)
+{
+    AramaFixture f;
+    f.ara(QStringLiteral("FİLTRE"));
+    f.sayfa->MusteriDegisti();
+    EXPECT_EQ(f.gonderilen.size(), 2u);
+    EXPECT_EQ(f.sonParametre(QStringLiteral("METIN")), QVariant(QStringLiteral("FİLTRE")));
+}
 
 TEST(AramaBulunamadi, MessageNamesTheSupplierTheBoxesAndTheText)
 {

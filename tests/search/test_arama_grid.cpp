@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -304,6 +305,38 @@ TEST(KatalogGorunum, NoSwitchWithoutCriteria)
     EXPECT_EQ(f.sayfa->aramaProseduru(), QStringLiteral("ap_Liste"));
     EXPECT_EQ(f.sayfa->kolonGenisligi(QStringLiteral("grdAramaViewResim")), 42);
     EXPECT_TRUE(f.gonderilen.empty());
+}
+
+// A search the page would refuse leaves the view as it is, with its message.
+TEST(KatalogGorunum, NoSwitchWhenTheSearchIsRefused)
+{
+    struct Vaka {
+        const char *ad;
+        std::function<void(AramaFixture &)> hazirla;
+        QString mesaj;
+    };
+    const Vaka vakalar[] = {
+        {"only the blank stock state", [](AramaFixture &f) { f.sayfa->cmbDurum->setCurrentIndex(0); },
+         QStringLiteral("En az bir kriter seçmelisiniz...")},
+        {"a dealer without the search permission",
+         [](AramaFixture &f) {
+             f.user.Aramayapsin = false;
+             f.sayfa->edtHizliArama->setText(QStringLiteral("FİLTRE"));
+         },
+         QStringLiteral("Arama yapma yetkiniz bulunmamaktadır")},
+    };
+    for (const Vaka &v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        AramaFixture f;
+        v.hazirla(f);
+        f.sayfa->btnGorunumClick();
+        EXPECT_EQ(f.mesajlar(), QStringList{v.mesaj});
+        EXPECT_FALSE(f.sayfa->katalogGorunumu());
+        EXPECT_EQ(f.sayfa->aramaProseduru(), QStringLiteral("ap_Liste"));
+        EXPECT_EQ(f.sayfa->kolonGenisligi(QStringLiteral("grdAramaViewResim")), 42);
+        EXPECT_EQ(f.sayfa->btnGorunum->text(), QStringLiteral("Katalog Görünüm"));
+        EXPECT_TRUE(f.gonderilen.empty());
+    }
 }
 
 TEST(KatalogGorunum, CatalogueRowsCarryTheirPictures)

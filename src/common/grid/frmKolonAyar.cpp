@@ -145,9 +145,12 @@ void TfrmKolonAyar::FormShow()
     try {
         profile = visibility::loadProfile(db, owner(), kod());
     } catch (const db::DbError &e) {
+        // The boxes do not show the stored profile: saving them would overwrite it.
+        btnSepeteEkle->setEnabled(false);
         UyariGoster(QStringLiteral("Hata : ") + e.message(), Dikkat);
         return;
     }
+    m_loaded = true;
     m_found = profile.has_value();
     if (!profile)
         return;
@@ -177,6 +180,10 @@ visibility::Profile TfrmKolonAyar::currentProfile() const
 
 void TfrmKolonAyar::btnSepeteEkleClick()
 {
+    if (!m_loaded) {
+        UyariGoster(QStringLiteral("Alan ayarları okunamadığı için kaydedilmedi."), Dikkat);
+        return;
+    }
     try {
         visibility::saveProfile(db, owner(), kod(), currentProfile());
     } catch (const db::DbError &e) {

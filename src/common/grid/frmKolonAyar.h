@@ -54,6 +54,7 @@ protected:
 private:
     visibility::Profile currentProfile() const;
 
+    bool m_loaded = false; // the profile was read; until then "Kaydet" writes nothing
     bool m_found = false;
     bool m_shownOnce = false;
 };

@@ -13,6 +13,11 @@ bool AramaKriterleri::kriterVar() const
     return !bos;
 }
 
+bool AramaKriterleri::aranabilir(const TProgramUser &user) const
+{
+    return kriterVar() && (anaKategoriIndex == 0 || parametrelerSuzuyor(parametreler(user)));
+}
+
 db::Params AramaKriterleri::parametreler(const TProgramUser &user) const
 {
     const QString anaGrup = anaKategoriIndex > 0 ? anaKategoriDegeri + QLatin1Char('%') : QString();

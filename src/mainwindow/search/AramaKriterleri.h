@@ -29,6 +29,9 @@ struct AramaKriterleri {
 
     // The search's criterion check: true when any control holds something.
     bool kriterVar() const;
+    // Whether the search may run: a criterion is given and it narrows the list, or the first
+    // main-category item ("Tüm Kategoriler") asks for the whole list on purpose.
+    bool aranabilir(const TProgramUser &user) const;
 
     // The fourteen values of the search procedure, in its parameter order.
     db::Params parametreler(const TProgramUser &user) const;
@@ -42,8 +45,8 @@ struct AramaKriterleri {
 };
 
 // True when the values would narrow the product list. Some criteria count as given although
-// they send nothing (the first main-category item, the blank stock state, the hidden codes,
-// blanks in the quick search); such a search would list the whole catalogue and is refused.
+// they send nothing (the blank stock state, the hidden codes, blanks in the quick search); such a
+// search would list the whole catalogue by accident and is refused.
 bool parametrelerSuzuyor(const db::Params &parametreler);
 
 // "EXEC <procedure> :METIN,:MARKA,...,:ISPLASIYER"

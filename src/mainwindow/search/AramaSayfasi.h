@@ -132,6 +132,9 @@ public:
     void ackHizliAramaExecute();
     // The criteria as the controls hold them now.
     AramaKriterleri kriterler() const;
+    // The message with which a search on these criteria is refused (no permission, no criterion
+    // that narrows the list); empty when it may run.
+    QString aramaReddi(const AramaKriterleri &k) const;
     // A customer change: the search runs again for the new customer when a criterion is set,
     // otherwise the page is cleared.
     void MusteriDegisti();

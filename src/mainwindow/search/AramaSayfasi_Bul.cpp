@@ -175,6 +175,13 @@ AramaKriterleri TAramaSayfasi::kriterler() const
     return k;
 }
 
+QString TAramaSayfasi::aramaReddi(const AramaKriterleri &k) const
+{
+    if (!m_user.isSalesRep() && !m_user.Aramayapsin)
+        return kAramaYetkisiYokMesaji;
+    return k.aranabilir(m_user) ? QString() : kKriterYokMesaji;
+}
+
 void TAramaSayfasi::actBulExecute()
 {
     if (!m_user.isSalesRep() && !m_user.Aramayapsin) {
@@ -193,10 +200,11 @@ void TAramaSayfasi::actBulExecute()
     try {
         if (!m_properties.QIVHost())
             m_data.BaglantiKontrol();
-        // A criterion that sends nothing (the first category item, the blank stock state, a
-        // quick search of blanks) would list the whole catalogue: refused like no criterion.
-        if (!k.kriterVar() || !parametrelerSuzuyor(parametreler)) {
-            UyariGoster(kKriterYokMesaji, Dikkat);
+        // A criterion that sends nothing (the blank stock state, a quick search of blanks)
+        // would list the whole catalogue: refused like no criterion.
+        const QString red = aramaReddi(k);
+        if (!red.isEmpty()) {
+            UyariGoster(red, Dikkat);
             return;
         }
         qryListeKapat();
@@ -293,7 +301,9 @@ void TAramaSayfasi::ackHizliAramaExecute()
 
 void TAramaSayfasi::MusteriDegisti()
 {
-    if (kriterler().kriterVar())
+    // The user did not ask for this search: criteria it would refuse clear the page quietly.
+    const AramaKriterleri k = kriterler();
+    if (k.kriterVar() && aramaReddi(k).isEmpty())
         actBulExecute();
     else
         actTemizleExecute();

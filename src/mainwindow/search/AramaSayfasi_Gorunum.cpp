@@ -348,8 +348,11 @@ QString TAramaSayfasi::hucreIpucu(int satir, int kolon) const
 
 void TAramaSayfasi::btnGorunumClick()
 {
-    if (!kriterler().kriterVar()) {
-        UyariGoster(kKriterYokMesaji, Dikkat);
+    // A search that would be refused leaves the view as it is: the rows on show keep the
+    // columns they were read with.
+    const QString red = aramaReddi(kriterler());
+    if (!red.isEmpty()) {
+        UyariGoster(red, Dikkat);
         return;
     }
     const bool katalogdan = katalogGorunumu();
