@@ -4,6 +4,7 @@
 #include "SepetFixture.h"
 
 #include "basket/SiparisGonder.h"
+#include "core/ProgramDurumu.h"
 
 #include <algorithm>
 #include <functional>
@@ -412,6 +413,8 @@ TEST_F(SiparisGonderTest, AfterALostConnectionTheOrderIsLookedForFirst)
     };
     kaydetHata = true;
     kaydetHataDurumu = QStringLiteral("08S01");
+    // Orders are sent only while logged in; a connection check that gives up clears the flag.
+    ProgramDurumu::GirisYapildi = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ad);
         db.exec(QStringLiteral("DELETE FROM tb_siparis WHERE siparis_no = 9001"));
@@ -463,6 +466,13 @@ TEST_F(SiparisGonderTest, AfterALostConnectionTheOrderIsLookedForFirst)
         EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Sipariş Kaydedilemedi")});
         EXPECT_FALSE(cagrildi(QStringLiteral("ap_SiparisKaydetDepo")));
     }
+
+    // A connection check that gave up has ended the program with its own message: nothing more.
+    ProgramDurumu::GirisYapildi = false;
+    g->baglantiKontrol = [] { return false; };
+    seam.clear();
+    EXPECT_EQ(g->actHemenSiparisExecute(girdi), SiparisSonucu::Kaydedilemedi);
+    EXPECT_TRUE(mesajlar().isEmpty()) << mesajlar().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(SiparisGonderTest, ARefusedPaymentRequestIsReportedAndTheBasketReloaded)
