@@ -2,6 +2,7 @@
 
 #include "Functions.h"
 #include "Schema.h"
+#include "db/EmbeddedBackend.h"
 #include "procedures/Procedures.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ db::ConnectionSettings connectionSettings(const QString &companyFile, const QStr
     settings.companyFile = companyFile;
     settings.erpFile = erpFile;
     settings.procedures = procedureRegistry();
+    settings.createMissingFiles = false; // the schema step has made them, or they must be there
     return settings;
 }
 
@@ -49,6 +51,18 @@ db::Database openFolder(const QString &dir)
 {
     const QDir folder(dir);
     return openCompanyDatabase(folder.filePath(companyFileName()), folder.filePath(erpFileName()));
+}
+
+db::Database openExisting(const QString &dir)
+{
+    const QDir folder(dir);
+    const db::ConnectionSettings settings =
+        connectionSettings(folder.filePath(companyFileName()), folder.filePath(erpFileName()));
+    // Opening first tells a missing folder, a missing file or a file that is no database apart,
+    // with its path, before the schema step could touch anything.
+    db::Database(std::make_shared<db::EmbeddedBackend>(settings)).close();
+    ensureSchema(settings.companyFile, settings.erpFile);
+    return db::Database::open(settings);
 }
 
 } // namespace companydb

@@ -23,6 +23,11 @@ db::Database openCompanyDatabase(const QString &companyFile, const QString &erpF
 // The same for the two files in dir.
 db::Database openFolder(const QString &dir);
 
+// The program's open of the two files in dir: they must exist and be databases (only the demo
+// tool and tests create them). An older schema is still upgraded. Throws db::DbError naming the
+// path and the reason.
+db::Database openExisting(const QString &dir);
+
 // The connection settings openCompanyDatabase uses, for callers that open further connections
 // (background loaders open their own, one per thread). Does not touch the files.
 db::ConnectionSettings connectionSettings(const QString &companyFile, const QString &erpFile);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 // The resource initialiser of a static library must be called by name, outside any namespace;
 // otherwise the linker may drop the embedded scripts.
 static void initSchemaResources()
@@ -36,6 +38,15 @@ int latestVersion(const QString &prefix)
     while (QFile::exists(QStringLiteral("%1/%2_v%3.sql").arg(kResourceDir, prefix).arg(version + 1)))
         ++version;
     return version;
+}
+
+// Undoes a failed step without putting its own error in place of the step's: SQLite may have
+// ended the transaction itself (a full disk, an I/O error, RAISE(ROLLBACK)), and "no transaction
+// is active" is not what went wrong.
+void rollbackAfterFailure(const sqlite::Connection &db) noexcept
+{
+    if (!sqlite3_get_autocommit(db.handle()))
+        sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 QString script(const QString &prefix, int version)
@@ -71,7 +82,7 @@ void upgradeCompanyFile(const QString &path)
                 .run();
             db.exec("COMMIT");
         } catch (...) {
-            db.exec("ROLLBACK");
+            rollbackAfterFailure(db);
             throw;
         }
     }
@@ -96,7 +107,7 @@ void upgradeErpFile(const QString &path)
             db.exec(QStringLiteral("PRAGMA user_version=%1").arg(current + 1));
             db.exec("COMMIT");
         } catch (...) {
-            db.exec("ROLLBACK");
+            rollbackAfterFailure(db);
             throw;
         }
     }

@@ -78,6 +78,17 @@ db::ResultSet noRow(const QStringList &columns)
     return rs;
 }
 
+// A refused login learns its code and nothing else: no account state, settings or rep data
+// reach a caller that has not proved who he is.
+db::ResultSet refusal(int sonuc)
+{
+    db::ResultSet rs;
+    rs.setColumns({QStringLiteral("SONUC")});
+    rs.beginRow();
+    rs.setInt(0, sonuc);
+    return rs;
+}
+
 // A dealer logs in with his customer code on one of his firm's terminals. The firm is the
 // customer code, or the master code when several accounts share one (AYNICARI).
 db::ResultSet dealerLogin(const db::ProcedureCall &call, const QString &code, qlonglong terminal,
@@ -136,6 +147,8 @@ db::ResultSet dealerLogin(const db::ProcedureCall &call, const QString &code, ql
         }
     }
 
+    if (sonuc != Kabul)
+        return refusal(sonuc);
     db::ResultSet answer;
     answer.setColumns(kDealerColumns);
     answer.beginRow();
@@ -189,13 +202,14 @@ db::ResultSet repLogin(const db::ProcedureCall &call, const QString &code,
         }
     }
 
+    if (sonuc != Kabul)
+        return refusal(sonuc);
     db::ResultSet answer;
     answer.setColumns(kRepColumns);
     answer.beginRow();
     answer.setInt(0, sonuc);
     answer.setText(1, rep.str(0, QStringLiteral("netsis_kullanici")));
-    // The ERP password goes only to a user who has proved who he is.
-    answer.setText(2, sonuc == Kabul ? rep.str(0, QStringLiteral("netsis_sifre")) : QString());
+    answer.setText(2, rep.str(0, QStringLiteral("netsis_sifre")));
     answer.setInt(3, type);
     answer.setText(4, rep.str(0, QStringLiteral("plasiyer_kisit")));
     answer.setText(5, rep.str(0, QStringLiteral("plasiyer_kodu")));

@@ -9,6 +9,7 @@
 #include "common/grid/ExcelExport.h"
 #include "common/grid/GridCardView.h"
 #include "common/grid/GridView.h"
+#include "core/OdemeAdresi.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "stock/StokBilgi.h"
@@ -86,7 +87,7 @@ TSepetSayfasi::TSepetSayfasi(const db::Database &db, TProgramUser &user, TProper
         dlg.exec();
         return dlg.secim();
     };
-    gonderici.odemeSayfasiAc = [](const QString &adres, bool) { QDesktopServices::openUrl(QUrl(adres)); };
+    gonderici.odemeSayfasiAc = [this](const QString &adres, bool) { OdemeSayfasiniAc(adres, m_properties.PosHttpIzinli()); };
     gonderici.sepetiYenile = [this] { actSepetOpenExecute(); };
     gonderici.siparisNotunuTemizle = [this] { edtNot->clear(); };
 }

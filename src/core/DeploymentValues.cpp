@@ -64,5 +64,7 @@ DeploymentValues DeploymentValues::load(const QString &path)
     values.girisResmi = parseSwitch(ini.value(QStringLiteral("Ayarlar"), QStringLiteral("GirisResmi")));
     values.ozelYaslandirma = parseSwitch(ini.value(QStringLiteral("Ayarlar"), QStringLiteral("OzelYaslandirma")));
     values.aracMarka = parseSwitch(ini.value(QStringLiteral("Ayarlar"), QStringLiteral("AracMarka")));
+    values.posHttp = parseSwitch(ini.value(QStringLiteral("Ayarlar"), QStringLiteral("PosHttp")));
+    values.sqlEncryption = text("Sunucu", "Sifreleme").trimmed();
     return values;
 }

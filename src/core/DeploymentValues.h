@@ -36,6 +36,10 @@ struct DeploymentValues {
     std::optional<bool> girisResmi;
     std::optional<bool> ozelYaslandirma;
     std::optional<bool> aracMarka;
+    // The card-payment page may be opened over plain http (a test system without TLS).
+    std::optional<bool> posHttp;
+    // Encryption of the SQL Server connection: "optional" (default), "require" or "off".
+    QString sqlEncryption;
 
     bool found = false;
 

@@ -1,6 +1,7 @@
 #include "core/Properties.h"
 
 #include "core/IniFile.h"
+#include "core/Messages.h"
 #include "core/Utilities.h"
 
 #include <QDir>
@@ -100,9 +101,20 @@ QString TProperties::KurulumKullaniciKodu() const
 
 int TProperties::KurulumTerminalNo() const
 {
+    const QString stored = ayarlarValue(kKurulum, QStringLiteral("TerminalNo")).trimmed();
+    if (stored.isEmpty())
+        return 1;
     bool ok = false;
-    const int terminal = ayarlarValue(kKurulum, QStringLiteral("TerminalNo")).trimmed().toInt(&ok);
-    return ok ? terminal : 1;
+    const int terminal = stored.toInt(&ok);
+    if (ok && terminal >= 1 && terminal <= 12)
+        return terminal;
+    // A wrong number would log in as another installation of the customer: say which key is
+    // wrong instead of quietly taking terminal 1.
+    UyariGoster(QStringLiteral("Ayarlar.ini dosyasındaki [Kurulum] TerminalNo değeri (\"%1\") geçersiz: "
+                               "1 ile 12 arasında bir sayı olmalı.")
+                    .arg(stored),
+                Dikkat);
+    return 0;
 }
 
 int TProperties::KurulumGirisTuru() const

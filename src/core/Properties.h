@@ -57,7 +57,9 @@ public:
     QString decipherA(const QString &text) const;
     QString decipherB(const QString &text) const;
 
-    // The installation's identity in Ayarlar.ini: [Kurulum] KullaniciKodu, TerminalNo (default 1),
+    // The installation's identity in Ayarlar.ini: [Kurulum] KullaniciKodu, TerminalNo (1 when
+    // missing; any value but a number 1-12 is reported by its key and gives 0, which no
+    // terminal has),
     // GirisTuru (1 dealer, 0 sales rep; default 1), and [Connect] Gomulu, the folder of an embedded
     // demo company database (relative to the program folder; empty: use SQL Server).
     QString KurulumKullaniciKodu() const;
@@ -68,6 +70,10 @@ public:
     QString ProgramKlasoru() const { return m_programDir; }
     QString AyarlarDosyasi() const;
     QString DisIpServisi() const { return m_deploy.ipEchoUrl; }
+    // Dagitim.ini [Ayarlar] PosHttp: the card-payment page may be plain http (default: https only).
+    bool PosHttpIzinli() const { return m_deploy.posHttp.value_or(false); }
+    // Dagitim.ini [Sunucu] Sifreleme: encryption of the SQL Server connection (empty: optional).
+    QString SqlSifreleme() const { return m_deploy.sqlEncryption; }
     // Base address of the messaging service behind the representative's chat link: Dagitim.ini
     // [Firma] SohbetServisi, the public click-to-chat service when the key is missing.
     QString TemsilciSohbetServisi() const;

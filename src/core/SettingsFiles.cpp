@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 #include <QSettings>
 
 #include <memory>
@@ -38,12 +39,20 @@ std::unique_ptr<QSettings> openRegistry(const QString &path)
 
 QString IniOku(const QString &fileName, const QString &section, const QString &key, const QString &defaultValue)
 {
-    IniFile ini(settingsPath(fileName));
+    const QString path = settingsPath(fileName);
+    IniFile ini(path);
+    // One start reads the file dozens of times: an unreadable file is told once, not per read,
+    // and again only after it has been readable in between.
+    static QSet<QString> reported;
     if (!ini.load()) {
-        // Our form of the system error box of the settings reader.
-        UyariGoster(QStringLiteral("Ini dosyadan okunamadı"), Uyari);
+        if (!reported.contains(path)) {
+            reported.insert(path);
+            // Our form of the system error box of the settings reader.
+            UyariGoster(QStringLiteral("Ini dosyadan okunamadı"), Uyari);
+        }
         return QString();
     }
+    reported.remove(path);
     return ini.value(section, key).value_or(defaultValue);
 }
 

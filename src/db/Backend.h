@@ -39,6 +39,12 @@ public:
     virtual bool inTransaction() const = 0;
 
     virtual QString kind() const = 0; // "odbc" or "embedded"
+
+    // Seconds a statement may run before the driver ends it with an error (so a stalled server
+    // becomes a lost connection instead of a frozen window); applies to the statements that
+    // follow. 0 restores the connection's default. Back ends without a server ignore it.
+    virtual void setCommandTimeout(int seconds) { (void)seconds; }
+    virtual int commandTimeout() const { return 0; }
 };
 
 } // namespace db

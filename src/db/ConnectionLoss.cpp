@@ -25,6 +25,10 @@ bool isConnectionLost(const QString &errorText, const QString &sqlState)
 {
     if (sqlState.startsWith(QLatin1String("08")))
         return true;
+    // A statement or login that ran out of its time-out: the server has stalled, which the
+    // reconnect test tells apart from a slow answer.
+    if (sqlState == QLatin1String("HYT00") || sqlState == QLatin1String("HYT01"))
+        return true;
     for (const QString &text : connectionLostTexts()) {
         if (errorText.contains(text, Qt::CaseSensitive))
             return true;

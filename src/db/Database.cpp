@@ -74,6 +74,16 @@ QVariant convertOutput(const QVariant &v, DbType type)
 
 } // namespace
 
+QString normalEncryption(const QString &value)
+{
+    const QString v = value.trimmed().toLower();
+    if (v.isEmpty() || v == QLatin1String("optional") || v == QLatin1String("request"))
+        return QStringLiteral("request");
+    if (v == QLatin1String("require") || v == QLatin1String("off"))
+        return v;
+    throw DbError(QStringLiteral("Bağlantı şifreleme ayarı geçersiz: \"%1\" (optional, require veya off olmalı)").arg(value));
+}
+
 QString composeOdbcConnectionString(const ConnectionSettings &settings)
 {
     if (!settings.odbcConnectionString.isEmpty())
@@ -100,6 +110,16 @@ QString composeOdbcConnectionString(const ConnectionSettings &settings)
     add("ClientCharset", QStringLiteral("UTF-8"));
     if (settings.connectTimeoutSeconds > 0)
         add("LoginTimeout", QString::number(settings.connectTimeoutSeconds));
+    // FreeTDS's "encryption" and the Microsoft driver's "Encrypt"/"TrustServerCertificate" say
+    // the same; each driver ignores the other's keywords.
+    const QString encryption = normalEncryption(settings.encryption);
+    add("Encryption", encryption);
+    if (encryption == QLatin1String("require")) {
+        add("Encrypt", QStringLiteral("yes"));
+        add("TrustServerCertificate", QStringLiteral("no"));
+    } else if (encryption == QLatin1String("off")) {
+        add("Encrypt", QStringLiteral("no"));
+    }
     return parts.join(QLatin1Char(';'));
 }
 
@@ -130,16 +150,51 @@ Backend &Database::backend() const
     return *m_backend;
 }
 
-ResultSet Database::query(const QString &text, const Params &params) const
+namespace {
+
+// The statement's own command time-out for the length of one call.
+class TimeoutScope {
+public:
+    TimeoutScope(Backend &backend, int seconds) : m_backend(backend), m_active(seconds > 0)
+    {
+        if (!m_active)
+            return;
+        m_previous = backend.commandTimeout();
+        backend.setCommandTimeout(seconds);
+    }
+    ~TimeoutScope()
+    {
+        if (m_active)
+            m_backend.setCommandTimeout(m_previous);
+    }
+    TimeoutScope(const TimeoutScope &) = delete;
+    TimeoutScope &operator=(const TimeoutScope &) = delete;
+
+private:
+    Backend &m_backend;
+    bool m_active;
+    int m_previous = 0;
+};
+
+} // namespace
+
+ResultSet Database::query(const QString &text, const Params &params, int timeoutSeconds) const
 {
-    return backend().query(text, params);
+    Backend &b = backend();
+    const TimeoutScope timeout(b, timeoutSeconds);
+    return b.query(text, params);
 }
 
-int Database::exec(const QString &text, const Params &params) const { return backend().exec(text, params); }
-
-QVariant Database::scalar(const QString &text, const Params &params) const
+int Database::exec(const QString &text, const Params &params, int timeoutSeconds) const
 {
-    const ResultSet rs = query(text, params);
+    Backend &b = backend();
+    const TimeoutScope timeout(b, timeoutSeconds);
+    return b.exec(text, params);
+}
+
+QVariant Database::scalar(const QString &text, const Params &params, int timeoutSeconds) const
+{
+    const ResultSet rs = query(text, params, timeoutSeconds);
     if (rs.rowCount() == 0 || rs.columnCount() == 0)
         return QVariant();
     return rs.value(0, 0);
@@ -184,9 +239,10 @@ void Transaction::rollback()
         m_db.backend().rollback();
 }
 
-StoredProc::StoredProc(const Database &db, const QString &name)
+StoredProc::StoredProc(const Database &db, const QString &name, int timeoutSeconds)
     : m_db(db)
     , m_name(name)
+    , m_timeoutSeconds(timeoutSeconds)
 {
 }
 
@@ -227,7 +283,9 @@ ResultSet StoredProc::open()
 {
     for (OutParam &p : m_outputs)
         p.value = QVariant();
-    return m_db.backend().callProcedure(m_name, m_inputs, m_outputs);
+    Backend &b = m_db.backend();
+    const TimeoutScope timeout(b, m_timeoutSeconds);
+    return b.callProcedure(m_name, m_inputs, m_outputs);
 }
 
 int StoredProc::execute()

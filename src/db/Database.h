@@ -25,7 +25,11 @@ struct ConnectionSettings {
     QString applicationName; // reaches the server unchanged: other screens find live clients by it
     QString odbcDriver = QStringLiteral("FreeTDS");
     int connectTimeoutSeconds = 5;
-    int commandTimeoutSeconds = 5;
+    int commandTimeoutSeconds = 5; // per statement unless the call gives its own
+    // Encryption of the connection, passed to the driver: "" or "optional" encrypts when the
+    // server offers it, "require" refuses an unencrypted link and checks the server's
+    // certificate, "off" never encrypts. A deployment value (Dagitim.ini).
+    QString encryption;
     // A complete ODBC connection string; when set it is used as is (tests use the SQLite driver).
     QString odbcConnectionString;
 
@@ -33,8 +37,15 @@ struct ConnectionSettings {
     QString companyFile;  // SQLite file of the company database
     QString erpFile;      // SQLite file of the ERP database, attached as "erp"
     int busyTimeoutMs = 5000;
+    // False: the files must exist and be databases; nothing is created (the program's own
+    // connections). Tests and tools that build a database from nothing leave it true.
+    bool createMissingFiles = true;
     std::shared_ptr<const ProcedureRegistry> procedures;
 };
+
+// The encryption setting as FreeTDS names it: "request" (encrypt when the server offers it,
+// also for an empty value or "optional"), "require" or "off"; throws DbError for anything else.
+QString normalEncryption(const QString &value);
 
 // The ODBC connection string for the settings, with keywords in upper case so that a Turkish
 // locale cannot break them. The password is part of it: never log the result.
@@ -57,10 +68,12 @@ public:
     void close();
     QString kind() const;
 
-    ResultSet query(const QString &text, const Params &params = {}) const;
-    int exec(const QString &text, const Params &params = {}) const;
+    // timeoutSeconds: the command time-out of this one statement (the long lists give 60 or
+    // 90 s); 0 keeps the connection's (5 s).
+    ResultSet query(const QString &text, const Params &params = {}, int timeoutSeconds = 0) const;
+    int exec(const QString &text, const Params &params = {}, int timeoutSeconds = 0) const;
     // The first column of the first row, or a null QVariant when there is no row.
-    QVariant scalar(const QString &text, const Params &params = {}) const;
+    QVariant scalar(const QString &text, const Params &params = {}, int timeoutSeconds = 0) const;
 
     Backend &backend() const; // throws DbError when not connected
 
@@ -89,7 +102,8 @@ private:
 // A procedure called through a parameter list rebuilt on every call (names begin with "@").
 class StoredProc {
 public:
-    StoredProc(const Database &db, const QString &name);
+    // timeoutSeconds as for Database::query.
+    StoredProc(const Database &db, const QString &name, int timeoutSeconds = 0);
 
     StoredProc &in(const QString &name, const QVariant &value, DbType type = DbType::String);
     StoredProc &out(const QString &name, DbType type);
@@ -102,6 +116,7 @@ public:
 private:
     Database m_db;
     QString m_name;
+    int m_timeoutSeconds = 0;
     Params m_inputs;
     std::vector<OutParam> m_outputs;
 };

@@ -6,6 +6,7 @@
 #include "SqlTokenizer.h"
 #include "SqlValues.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <sqlite3.h>
@@ -204,44 +205,81 @@ EmbeddedBackend::EmbeddedBackend(const ConnectionSettings &settings)
     : m_settings(settings)
 {
     const QString file = settings.companyFile.isEmpty() ? QStringLiteral(":memory:") : settings.companyFile;
+    const QString shownPath = settings.companyFile.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+    // The path and the reason go into every message: an installation pointing at the wrong place
+    // must be told where it looked and what it found there.
+    const auto openError = [&](const QString &path, const QString &reason, int code) {
+        return DbError(QStringLiteral("Veritabanı açılamadı (%1): %2").arg(path, reason), QStringLiteral("08001"), code);
+    };
+    if (!settings.createMissingFiles && !settings.companyFile.isEmpty()) {
+        for (const QString &f : {settings.companyFile, settings.erpFile}) {
+            if (f.isEmpty())
+                continue;
+            const QFileInfo info(f);
+            if (!info.dir().exists())
+                throw openError(info.absoluteFilePath(), QStringLiteral("klasör bulunamadı (%1)").arg(info.absolutePath()),
+                                SQLITE_CANTOPEN);
+            if (!info.exists())
+                throw openError(info.absoluteFilePath(), QStringLiteral("dosya bulunamadı"), SQLITE_CANTOPEN);
+            if (!info.isFile())
+                throw openError(info.absoluteFilePath(), QStringLiteral("bir dosya değil"), SQLITE_CANTOPEN);
+        }
+    }
     const QByteArray path = file.toUtf8();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (settings.createMissingFiles ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        throw DbError(QStringLiteral("Şirket veritabanı açılamadı (%1): %2").arg(QFileInfo(file).fileName(), message),
-                      QStringLiteral("08001"), rc);
+        throw openError(shownPath, message, rc);
     }
+    QString stage = shownPath;
     try {
-        sqlite3_extended_result_codes(m_db, 1);
-        sqlite3_busy_timeout(m_db, settings.busyTimeoutMs);
+        check(sqlite3_extended_result_codes(m_db, 1), QStringLiteral("extended_result_codes"));
+        check(sqlite3_busy_timeout(m_db, settings.busyTimeoutMs), QStringLiteral("busy_timeout"));
+        // The first read: a file that is no database (or a damaged one) is told apart here.
+        rawExec("SELECT count(*) FROM sqlite_master");
         rawExec("PRAGMA journal_mode=WAL");
         rawExec("PRAGMA synchronous=NORMAL");
         rawExec("PRAGMA foreign_keys=ON");
         rawExec("PRAGMA temp_store=MEMORY");
         rawExec("PRAGMA cache_size=-262144");
-        rawExec("PRAGMA mmap_size=1073741824");
+        // No memory map: a file truncated underneath a mapping turns the next read into a bus
+        // error that ends the program; read() reports the same fault as an error instead.
+        rawExec("PRAGMA mmap_size=0");
         if (!settings.erpFile.isEmpty()) {
+            stage = QFileInfo(settings.erpFile).absoluteFilePath();
             sqlite3_stmt *attach = nullptr;
             if (sqlite3_prepare_v2(m_db, "ATTACH DATABASE ?1 AS erp", -1, &attach, nullptr) != SQLITE_OK)
                 fail(QStringLiteral("ATTACH"));
             const QByteArray erpPath = settings.erpFile.toUtf8();
-            sqlite3_bind_text(attach, 1, erpPath.constData(), int(erpPath.size()), SQLITE_TRANSIENT);
-            const int step = sqlite3_step(attach);
-            sqlite3_finalize(attach);
+            const int bound = sqlite3_bind_text(attach, 1, erpPath.constData(), int(erpPath.size()), SQLITE_TRANSIENT);
+            const int step = bound == SQLITE_OK ? sqlite3_step(attach) : bound;
+            sqlite3_finalize(attach); // repeats the step's error, which is reported below
             if (step != SQLITE_DONE)
                 fail(QStringLiteral("ATTACH"));
+            rawExec("SELECT count(*) FROM erp.sqlite_master");
             rawExec("PRAGMA erp.journal_mode=WAL");
             rawExec("PRAGMA erp.cache_size=-65536");
         }
         installEmbeddedFunctions(m_db);
+    } catch (const DbError &e) {
+        const int code = e.nativeCode();
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw openError(stage, e.message(), code);
     } catch (...) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         throw;
     }
+}
+
+void EmbeddedBackend::check(int rc, const QString &context) const
+{
+    if (rc != SQLITE_OK)
+        throw DbError(QStringLiteral("%1 [%2]").arg(QString::fromUtf8(sqlite3_errstr(rc)), context), QString(), rc);
 }
 
 EmbeddedBackend::~EmbeddedBackend() { close(); }

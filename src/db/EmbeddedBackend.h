@@ -73,6 +73,7 @@ private:
     void bindParameters(const Statement &statement, const Params &params);
     void rawExec(const char *sql);
     [[noreturn]] void fail(const QString &context) const;
+    void check(int rc, const QString &context) const; // throws unless rc is SQLITE_OK
     void clearStatementCache();
 
     ConnectionSettings m_settings;

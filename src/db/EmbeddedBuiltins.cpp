@@ -1,6 +1,7 @@
 // The T-SQL scalar functions that the screens' statement texts use, as SQLite user functions.
 #include "EmbeddedFunctions.h"
 
+#include "DbError.h"
 #include "SqlValues.h"
 
 #include <QUuid>
@@ -440,7 +441,9 @@ using Callback = void (*)(sqlite3_context *, int, sqlite3_value **);
 void add(sqlite3 *db, const char *name, int argc, Callback fn, bool deterministic = true)
 {
     const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
-    sqlite3_create_function_v2(db, name, argc, flags, nullptr, fn, nullptr, nullptr, nullptr);
+    if (sqlite3_create_function_v2(db, name, argc, flags, nullptr, fn, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QStringLiteral("SQL fonksiyonu eklenemedi: %1 (%2)")
+                          .arg(QString::fromLatin1(name), QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 } // namespace

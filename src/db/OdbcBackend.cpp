@@ -14,6 +14,7 @@
 #include <windows.h>
 #endif
 #include <sql.h>
+#include <sqlext.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +25,17 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Error reporting
+
+// The driver manager's entry points, resolved from the library the QODBC plugin has loaded.
+QFunctionPointer driverManagerFunction(const char *name)
+{
+#ifdef Q_OS_WIN
+    return QLibrary::resolve(QStringLiteral("odbc32"), name);
+#else
+    QFunctionPointer f = QLibrary::resolve(QStringLiteral("odbc"), 2, name);
+    return f ? f : QLibrary::resolve(QStringLiteral("odbc"), name);
+#endif
+}
 
 struct Diagnostic {
     QString state;
@@ -38,16 +50,7 @@ Diagnostic firstDiagnostic(const QVariant &handle, SQLSMALLINT handleType)
 {
     using GetDiagRec = SQLRETURN(SQL_API *)(SQLSMALLINT, SQLHANDLE, SQLSMALLINT, SQLCHAR *,
                                             SQLINTEGER *, SQLCHAR *, SQLSMALLINT, SQLSMALLINT *);
-    static const GetDiagRec getDiagRec = [] {
-#ifdef Q_OS_WIN
-        return reinterpret_cast<GetDiagRec>(QLibrary::resolve(QStringLiteral("odbc32"), "SQLGetDiagRec"));
-#else
-        QFunctionPointer f = QLibrary::resolve(QStringLiteral("odbc"), 2, "SQLGetDiagRec");
-        if (!f)
-            f = QLibrary::resolve(QStringLiteral("odbc"), "SQLGetDiagRec");
-        return reinterpret_cast<GetDiagRec>(f);
-#endif
-    }();
+    static const auto getDiagRec = reinterpret_cast<GetDiagRec>(driverManagerFunction("SQLGetDiagRec"));
 
     Diagnostic d;
     if (!getDiagRec || !handle.isValid() || handle.metaType().sizeOf() != sizeof(SQLHANDLE))
@@ -65,6 +68,29 @@ Diagnostic firstDiagnostic(const QVariant &handle, SQLSMALLINT handleType)
         d.nativeCode = int(native);
     }
     return d;
+}
+
+SQLHANDLE statementHandle(const QSqlQuery &q)
+{
+    const QVariant handle = q.result() ? q.result()->handle() : QVariant();
+    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(SQLHANDLE))
+        return nullptr;
+    return *static_cast<const SQLHANDLE *>(handle.constData());
+}
+
+// QODBC has no per-statement time-out of its own: the attribute goes onto the prepared
+// statement's handle before it executes. Returns the seconds the driver accepted, -1 when it
+// refused the attribute (the statement then runs without one).
+long applyQueryTimeout(const QSqlQuery &q, int seconds)
+{
+    using SetStmtAttr = SQLRETURN(SQL_API *)(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER);
+    static const auto setAttr = reinterpret_cast<SetStmtAttr>(driverManagerFunction("SQLSetStmtAttr"));
+    const SQLHANDLE h = statementHandle(q);
+    if (!setAttr || !h)
+        return -1;
+    const SQLRETURN r = setAttr(h, SQL_ATTR_QUERY_TIMEOUT,
+                                reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(seconds)), SQL_IS_UINTEGER);
+    return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO ? long(seconds) : -1;
 }
 
 // Fallback when no diagnostic record can be read: a SQLSTATE quoted in the texts.
@@ -412,6 +438,8 @@ QString procedureBatch(const QString &name, const Params &inputs,
 
 OdbcBackend::OdbcBackend(const ConnectionSettings &settings)
     : m_connectionName(QStringLiteral("lurda-odbc-%1").arg(++connectionCounter))
+    , m_defaultCommandTimeout(std::max(0, settings.commandTimeoutSeconds))
+    , m_commandTimeout(m_defaultCommandTimeout)
 {
     // The connection string carries the password: it goes to the driver and nowhere else.
     const QString connectionString = settings.odbcConnectionString.isEmpty()
@@ -471,6 +499,11 @@ void OdbcBackend::close()
     m_db.close();
 }
 
+void OdbcBackend::setCommandTimeout(int seconds)
+{
+    m_commandTimeout = seconds > 0 ? seconds : m_defaultCommandTimeout;
+}
+
 QSqlQuery OdbcBackend::run(const QString &text, const QVariantList &values)
 {
     if (!m_db.isOpen())
@@ -478,14 +511,11 @@ QSqlQuery OdbcBackend::run(const QString &text, const QVariantList &values)
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (values.isEmpty()) {
-        // a text without parameters goes as a plain batch, as it would from any query tool
-        if (!q.exec(text))
-            throwQueryError(q);
-        return q;
-    }
+    // Every statement is prepared, even one without parameters (the drivers still send that as a
+    // plain batch): only a prepared statement has a handle to carry the time-out before it runs.
     if (!q.prepare(text))
         throwQueryError(q);
+    m_appliedTimeout = m_commandTimeout > 0 ? applyQueryTimeout(q, m_commandTimeout) : 0;
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec())

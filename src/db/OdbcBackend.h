@@ -39,6 +39,14 @@ public:
 
     QString kind() const override { return QStringLiteral("odbc"); }
 
+    // SQL_ATTR_QUERY_TIMEOUT of every statement: the connection's commandTimeoutSeconds unless a
+    // call gives its own. A statement that runs longer fails (SQLSTATE HYT00) instead of
+    // holding the window.
+    void setCommandTimeout(int seconds) override;
+    int commandTimeout() const override { return m_commandTimeout; }
+    // The time-out the driver accepted on the last statement's handle; -1 when it refused it.
+    long lastStatementTimeout() const { return m_appliedTimeout; }
+
 private:
     // Prepares, binds in order and executes; throws DbError on failure.
     QSqlQuery run(const QString &text, const QVariantList &values);
@@ -46,6 +54,9 @@ private:
     QString m_connectionName; // the QSqlDatabase registry key, unique per backend
     QSqlDatabase m_db;
     bool m_inTransaction = false;
+    int m_defaultCommandTimeout = 0;
+    int m_commandTimeout = 0;
+    long m_appliedTimeout = 0;
 };
 
 namespace odbc {

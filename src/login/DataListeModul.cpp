@@ -5,6 +5,7 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/ProtectedValues.h"
+#include "core/Messages.h"
 #include "core/Utilities.h"
 #include "db/DbError.h"
 
@@ -17,13 +18,8 @@ namespace {
 
 db::Database openConnection(const db::ConnectionSettings &settings)
 {
-    if (settings.kind == db::ConnectionSettings::Kind::Embedded) {
-        // A company file that went missing is a lost connection, never a new empty database.
-        if (!QFileInfo::exists(settings.companyFile))
-            throw db::DbError(QStringLiteral("Şirket veritabanı bulunamadı: %1").arg(settings.companyFile),
-                              QStringLiteral("08001"));
-        return companydb::openFolder(QFileInfo(settings.companyFile).absolutePath());
-    }
+    if (settings.kind == db::ConnectionSettings::Kind::Embedded)
+        return companydb::openExisting(QFileInfo(settings.companyFile).absolutePath());
     return db::Database::open(settings);
 }
 
@@ -77,6 +73,7 @@ db::ConnectionSettings TDataListeModul::baglantiAyarlari(const QString &applicat
     s.user = m_properties.decipherA(m_properties.UserName());
     s.password = m_properties.decipherA(m_properties.Password());
     s.database = m_properties.decipherA(m_properties.DataBase());
+    s.encryption = m_properties.SqlSifreleme();
     return s;
 }
 
@@ -140,8 +137,14 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
     QCoreApplication::processEvents(); // keep the wait overlay painted
     try {
         dbSirket = connector(settings);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         dbSirket = db::Database();
+        // A local database file is a matter of this installation, not of the network: the user
+        // (or whoever supports him) needs the path and the reason.
+        if (settings.kind == db::ConnectionSettings::Kind::Embedded) {
+            const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+            UyariGoster(dbError ? dbError->message() : QString::fromUtf8(e.what()), Dikkat);
+        }
         return GirisVeritabaniYok;
     }
 
@@ -159,16 +162,21 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
          {QStringLiteral("PRODUCTID"), machine.productId},
          {QStringLiteral("WANIP"), machine.publicIp},
          {QStringLiteral("LANIP"), machine.localIp}});
+    // A rep's restriction belongs to one attempt: a refused or failed attempt leaves none behind.
+    m_user.PlasiyerCariKisit.clear();
     if (rs.isEmpty())
         return GirisTerminalYok;
 
-    cevabiOku(rs, girisSekli, kod);
-    return int(rs.toInt(0, QStringLiteral("SONUC")));
+    const int sonuc = int(rs.toInt(0, QStringLiteral("SONUC")));
+    // A refused login is answered with its code alone: nothing about the account reaches a
+    // client that has not proved who it is.
+    if (sonuc == GirisKabul)
+        cevabiOku(rs, girisSekli, kod);
+    return sonuc;
 }
 
 void TDataListeModul::cevabiOku(const db::ResultSet &rs, int girisSekli, const QString &kod)
 {
-    // The answer fills the record whatever SONUC says; the login window decides what to accept.
     if (girisSekli == GirisCari) {
         m_user.Durumu = rs.str(0, QStringLiteral("CARIDURUM"));
         m_user.CariPlasiyerKodu = rs.str(0, QStringLiteral("PLSKODU"));
@@ -186,7 +194,7 @@ void TDataListeModul::cevabiOku(const db::ResultSet &rs, int girisSekli, const Q
     m_user.TicarisetUser = rs.str(0, QStringLiteral("NETSISADI"));
     m_user.TicarisetPassword = KodCoz(rs.str(0, QStringLiteral("NETSISFIFRE")));
     m_user.KullaniciTipi = int(rs.toInt(0, QStringLiteral("KULLANICITIPI")));
-    m_user.PlasiyerCariKisit.append(rs.str(0, QStringLiteral("PLSKISIT")));
+    m_user.PlasiyerCariKisit = QStringList{rs.str(0, QStringLiteral("PLSKISIT"))};
     m_user.CariPlasiyerKodu = rs.str(0, QStringLiteral("PLSKODU"));
     m_user.CepIsk = rs.toBool(0, QStringLiteral("ISK_ISACTIVE"));
     m_user.CepIskKisit = rs.toBool(0, QStringLiteral("ISKKISIT_ISACTIVE"));

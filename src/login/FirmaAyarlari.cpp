@@ -5,6 +5,7 @@
 #include "db/Database.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -16,7 +17,11 @@ struct Hucre {
 
     QString str() const { return rs.str(0, kolon); }
     bool bit() const { return rs.toBool(0, kolon); }
-    int tam() const { return int(rs.toInt(0, kolon)); }
+    // Clamped to the int range: a value beyond it must not wrap round to a small or negative one.
+    int tam() const
+    {
+        return int(std::clamp<qint64>(rs.toInt(0, kolon), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
     double ondalik() const { return rs.toDouble(0, kolon); }
     // Only "E" is on: "e", "Evet", "H", "" and NULL are off.
     bool eBayragi() const { return str() == QLatin1String("E"); }

@@ -4,6 +4,7 @@
 #include "core/Utilities.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #ifdef LURDA_HAVE_LIBSECRET
@@ -146,5 +147,11 @@ void RememberedPassword::write(bool remember, const QString &password) const
 
 void RememberedPassword::writeFileForm(const QString &value) const
 {
+    // Without a store the file holds a reversible form of the password: only its owner may read
+    // it. Later rewrites of the file keep these permissions.
+    if (!value.isEmpty() && QFileInfo::exists(m_ayarlarDosyasi))
+        QFile::setPermissions(m_ayarlarDosyasi, QFile::ReadOwner | QFile::WriteOwner);
     IniYaz(m_ayarlarDosyasi, kGiris, kPass, value);
+    if (!value.isEmpty())
+        QFile::setPermissions(m_ayarlarDosyasi, QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -25,6 +25,14 @@ bool cariSifresi(const TProgramUser &user)
     return user.KullaniciTipi == 0 || user.KullaniciTipi == 3 || user.KullaniciTipi == 4;
 }
 
+// The key of the row that holds the user's password.
+QString sifreKaydiKodu(const TProgramUser &user)
+{
+    if (user.KullaniciTipi == 3 || user.KullaniciTipi == 4)
+        return user.CariKodu;
+    return user.KullaniciKodu;
+}
+
 QLineEdit *sifreKutusu(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
@@ -128,8 +136,9 @@ bool TfrmUserPasswordChange::btnOkClick()
     const TProgramUser &user = m_data.user();
     const db::Database &db = m_data.dbSirket;
     const bool cari = cariSifresi(user);
-    // The row is the one the user logged in with, not the customer he may have switched to since.
-    const QString kod = user.KullaniciKodu;
+    // A dealer's row is the account he logged in with, not another account of his firm he may
+    // have switched to since; the further kinds keep theirs on the customer they work for.
+    const QString kod = sifreKaydiKodu(user);
     QString kolon = QStringLiteral("sifre");
     db::ResultSet kayit;
     if (cari) {
@@ -181,9 +190,14 @@ void TfrmUserPasswordChange::btnOkPressed()
     try {
         btnOkClick();
     } catch (const db::DbError &e) {
-        if (e.isConnectionLost())
-            m_data.BaglantiKontrol();
-        else
+        if (e.isConnectionLost()) {
+            // The reconnect test reports a database that stays gone and ends the user's work;
+            // a forced change could never succeed then, so it no longer holds the window.
+            if (!m_data.BaglantiKontrol()) {
+                Zorunlu = false;
+                reject();
+            }
+        } else
             UyariGoster(QStringLiteral("Hata : ") + e.message(), Dikkat);
     } catch (const std::exception &e) {
         UyariGoster(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), Dikkat);

@@ -54,6 +54,7 @@ TfrmListeMain::TfrmListeMain(const QString &programDir, QWidget *parent)
 
     pnlMusteriAdi = new QLabel(this);
     pnlMusteriAdi->setObjectName(QStringLiteral("pnlMusteriAdi"));
+    pnlMusteriAdi->setTextFormat(Qt::PlainText); // a name from the database, never markup
     pnlMusteriAdi->setFixedHeight(30);
     pnlMusteriAdi->setVisible(false); // the company setting MUSTERIISIM shows it
 
@@ -163,6 +164,7 @@ void TfrmListeMain::DurumCubuguOlustur()
     for (int i = 0; i < 6; ++i) {
         auto *panel = new QLabel(StBarMain);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setTextFormat(Qt::PlainText); // customer data and PRG_BILGI, never markup
         if (genislikler[i] > 0)
             panel->setFixedWidth(genislikler[i]);
         StBarMain->addWidget(panel, genislikler[i] > 0 ? 0 : 1);

@@ -44,6 +44,8 @@ bool TfrmListeMain::BaslangicSirasi()
     m_canli->Kaydet();
     try {
         ZorunluSifreAdimi();
+        if (!ProgramDurumu::GirisYapildi)
+            return false; // the database went away during the forced password change
         calistir(kancalar.girisDuyurulari);
         FirmaAyarlariAdimi();
         if (!CariSecimAdimi())

@@ -134,8 +134,10 @@ void TfrmListeMain::UstBarOlustur()
     lblTemsilciCep->setObjectName(QStringLiteral("lblTemsilciCep"));
     lblTemsilciMail = new QLabel(grpTemsilci);
     lblTemsilciMail->setObjectName(QStringLiteral("lblTemsilciMail"));
-    for (QLabel *label : {lblTemsilciAdi, lblTemsilciCep, lblTemsilciMail})
+    for (QLabel *label : {lblTemsilciAdi, lblTemsilciCep, lblTemsilciMail}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setTextFormat(Qt::PlainText); // the rep's name and contacts from the database
+    }
     // The chat picture beside the mobile number opens a chat with the representative.
     cxImage2 = new TTemsilciSohbetResmi(grpTemsilci);
     cxImage2->setObjectName(QStringLiteral("cxImage2"));

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 QTimer *TfrmListeMain::zamanlayici(const QString &ad, int aralik)
 {
     auto *timer = new QTimer(this);
@@ -51,8 +54,10 @@ void TfrmListeMain::bannerZamanlayiciBaslat(QTimer *timer)
 {
     // A zero or missing BANNER_SURE would make the timer fire continuously; the design interval
     // stays then.
+    // Seconds × 1000 in 64 bits: a large stored value becomes the longest interval a timer
+    // takes instead of wrapping round to a negative one.
     if (m_properties->BannerSure > 0)
-        timer->setInterval(m_properties->BannerSure * 1000);
+        timer->setInterval(int(std::min<qint64>(qint64(m_properties->BannerSure) * 1000, std::numeric_limits<int>::max())));
     timer->start();
     // The first tick runs at once and starts the first load.
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);

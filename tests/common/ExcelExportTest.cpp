@@ -148,6 +148,31 @@ TEST_F(ExcelExportTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")).size(), 0);
 }
 
+// Replacing is one rename over the old file: when it fails, the old file is still there, whole.
+TEST_F(ExcelExportTest, AFailedReplaceKeepsTheOldFile)
+{
+    const QString target = path(QStringLiteral("var.xlsx"));
+    writeFile(target, "eski içerik");
+    chosen = path(QStringLiteral("var.xls"));
+    QString committedOver;
+    installExcelCommit([&](const QString &, const QString &to) {
+        committedOver = to;
+        return false;
+    });
+    messages.answers = {true};
+    const bool saved = SaveToExcel(&view);
+    installExcelCommit({});
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(committedOver, target);
+    EXPECT_EQ(readFile(target), QByteArray("eski içerik"));
+    ASSERT_EQ(messages.shown.size(), 2); // the question, then the failure
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("Hata : %1 dosyasının üzerine yazılamadı; dosya başka bir programda açık olabilir.")
+                  .arg(QDir::toNativeSeparators(target)));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")).size(), 0);
+}
+
 TEST_F(ExcelExportTest, AHiddenCostColumnIsNotExported)
 {
     view.setColumnVisible(QStringLiteral("KDVNETMALIYET"), false);

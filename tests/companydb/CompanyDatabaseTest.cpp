@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 namespace {
 
 TEST(CompanyDatabase, FirstOpenCreatesBothFilesAtTheLatestVersion)
@@ -79,6 +81,30 @@ TEST(CompanyDatabase, UnusableFolderFailsWithADatabaseError)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EXPECT_THROW(companydb::openFolder(QDir(blocker).filePath(QStringLiteral("alt"))), db::DbError);
+}
+
+// A step that fails in a way that ends the transaction by itself (a full disk, an I/O error, a
+// RAISE(ROLLBACK)) is reported with its own error, not with the rollback's "no transaction".
+TEST(CompanyDatabase, FailedUpgradeStepIsReportedWithItsOwnError)
+{
+    QTemporaryDir dir;
+    const QByteArray file = QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("sirket.db")));
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE tb_sema_surum (surum INTEGER PRIMARY KEY, tarih TEXT NOT NULL);"
+                           "CREATE TRIGGER dur BEFORE INSERT ON tb_sema_surum"
+                           " BEGIN SELECT RAISE(ROLLBACK, 'surum kaydi reddedildi'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    try {
+        companydb::openFolder(dir.path());
+        ADD_FAILURE() << "opened";
+    } catch (const db::DbError &e) {
+        EXPECT_NE(e.message().indexOf(QStringLiteral("surum kaydi reddedildi")), -1) << e.message().toStdString();
+    }
 }
 
 } // namespace

@@ -137,24 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RepCase> &info) { return "case" + std::to_string(info.index); });
 
 // ---------------------------------------------------------------------------------------------
-// Answer columns: filled from the user's record whatever the code says
+// Answer columns: the user's record on an accepted login, the code alone on a refused one
 
-class DealerAnswerTest : public ::testing::TestWithParam<bool /* right password */> {};
-
-TEST_P(DealerAnswerTest, CarriesTheCustomerRecord)
+TEST(LoginAnswer, AcceptedDealerGetsTheCustomerRecord)
 {
     TemporaryCompanyDatabase fx;
     fx.db().exec(QStringLiteral("UPDATE tb_carisabit SET IS_KARGOLIMIT=1, byedek=1, fyedek=2.5, syedek='yedek',"
                                 " iadeyetki='E' WHERE cari_kod='1204'"));
     LoginCall call;
     call.code = QStringLiteral("1204");
-    call.password = GetParam() ? fx.dealerLogin(QStringLiteral("1204"), 1).password : QStringLiteral("yanlis");
+    call.password = fx.dealerLogin(QStringLiteral("1204"), 1).password;
     const db::ResultSet answer = call.run(fx.db());
 
     ASSERT_EQ(answer.rowCount(), 1);
     EXPECT_EQ(answer.columnNames(),
               (QStringList{"SONUC", "CARIDURUM", "PLSKODU", "IS_KARGOLIMIT", "BYEDEK", "FYEDEK", "SYEDEK", "IADEYETKI"}));
-    EXPECT_EQ(answer.toInt(0, "SONUC"), GetParam() ? 0 : 7);
+    EXPECT_EQ(answer.toInt(0, "SONUC"), 0);
     EXPECT_EQ(answer.str(0, "CARIDURUM"), "B");
     EXPECT_EQ(answer.str(0, "PLSKODU"),
               fx.db().scalar("SELECT PLASIYER_KODU FROM tb_carisabit WHERE cari_kod='1204'").toString());
@@ -166,11 +164,7 @@ TEST_P(DealerAnswerTest, CarriesTheCustomerRecord)
     EXPECT_EQ(answer.str(0, "IADEYETKI"), "E");
 }
 
-INSTANTIATE_TEST_SUITE_P(RightAndWrongPassword, DealerAnswerTest, ::testing::Bool());
-
-class RepAnswerTest : public ::testing::TestWithParam<bool /* right password */> {};
-
-TEST_P(RepAnswerTest, CarriesTheRepRecordButTheErpPasswordOnlyWhenAccepted)
+TEST(LoginAnswer, AcceptedRepGetsTheRepRecord)
 {
     TemporaryCompanyDatabase fx;
     fx.db().exec(QStringLiteral(
@@ -180,7 +174,7 @@ TEST_P(RepAnswerTest, CarriesTheRepRecordButTheErpPasswordOnlyWhenAccepted)
     LoginCall call;
     call.code = QStringLiteral("ayilmaz");
     call.rep = true;
-    call.password = GetParam() ? fx.login(QStringLiteral("plasiyer")).password : QStringLiteral("yanlis");
+    call.password = fx.login(QStringLiteral("plasiyer")).password;
     const db::ResultSet answer = call.run(fx.db());
 
     ASSERT_EQ(answer.rowCount(), 1);
@@ -188,9 +182,9 @@ TEST_P(RepAnswerTest, CarriesTheRepRecordButTheErpPasswordOnlyWhenAccepted)
               (QStringList{"SONUC", "NETSISADI", "NETSISFIFRE", "KULLANICITIPI", "PLSKISIT", "PLSKODU", "ISK_ISACTIVE",
                            "ISKKISIT_ISACTIVE", "BYEDEK", "FYEDEK", "SYEDEK", "SIPARIS_MESSAGE", "POS_MESSAGE",
                            "ISOZELFIYAT", "IADEYETKI"}));
-    EXPECT_EQ(answer.toInt(0, "SONUC"), GetParam() ? 0 : 7);
+    EXPECT_EQ(answer.toInt(0, "SONUC"), 0);
     EXPECT_EQ(answer.str(0, "NETSISADI"), "NETUSER");
-    EXPECT_EQ(answer.str(0, "NETSISFIFRE"), GetParam() ? QStringLiteral("QkFOK") : QString());
+    EXPECT_EQ(answer.str(0, "NETSISFIFRE"), "QkFOK");
     EXPECT_EQ(answer.toInt(0, "KULLANICITIPI"), 1);
     EXPECT_EQ(answer.str(0, "PLSKODU"), "P01");
     EXPECT_EQ(answer.str(0, "PLSKISIT"), " AND PLASIYER_KODU='P01'");
@@ -205,7 +199,73 @@ TEST_P(RepAnswerTest, CarriesTheRepRecordButTheErpPasswordOnlyWhenAccepted)
     EXPECT_EQ(answer.str(0, "IADEYETKI"), "H");
 }
 
-INSTANTIATE_TEST_SUITE_P(RightAndWrongPassword, RepAnswerTest, ::testing::Bool());
+struct RefusalCase {
+    const char *name;
+    const char *setup;
+    bool rep;
+    bool rightPassword;
+    int expected;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *os) { *os << c.name; }
+
+class RefusedLoginTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedLoginTest, AnswersOnlyItsCode)
+{
+    const RefusalCase &c = GetParam();
+    TemporaryCompanyDatabase fx;
+    if (c.setup)
+        fx.db().exec(QString::fromUtf8(c.setup));
+    LoginCall call;
+    call.rep = c.rep;
+    call.code = c.rep ? QStringLiteral("ayilmaz") : QStringLiteral("1204");
+    const QString right = c.rep ? fx.login(QStringLiteral("plasiyer")).password
+                                : fx.dealerLogin(QStringLiteral("1204"), 1).password;
+    call.password = c.rightPassword ? right : QStringLiteral("yanlis");
+    const db::ResultSet answer = call.run(fx.db());
+
+    ASSERT_EQ(answer.rowCount(), 1);
+    EXPECT_EQ(answer.columnNames(), QStringList{"SONUC"});
+    EXPECT_EQ(answer.toInt(0, "SONUC"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedLoginTest,
+    ::testing::Values(
+        RefusalCase{"dealer, wrong password", nullptr, false, false, 7},
+        RefusalCase{"dealer, passive account", "UPDATE tb_carisabit SET pasif=1 WHERE cari_kod='1204'", false, true, 6},
+        RefusalCase{"dealer, no stored password", "UPDATE tb_carisabit SET sifre1='' WHERE cari_kod='1204'", false, true, 2},
+        RefusalCase{"rep, wrong password", nullptr, true, false, 7},
+        RefusalCase{"rep, passive", "UPDATE tb_plasiyer SET pasif=1 WHERE plasiyer_giris_kodu='ayilmaz'", true, true, 6},
+        RefusalCase{"rep, user type of no rep", "UPDATE tb_plasiyer SET kullanici_tipi=3 WHERE plasiyer_giris_kodu='ayilmaz'",
+                    true, true, 2}),
+    [](const ::testing::TestParamInfo<RefusalCase> &info) { return "case" + std::to_string(info.index); });
+
+// The stored form is the standard MD5 of the cp1254 bytes in upper-case hexadecimal, written here
+// as literals: a digest routine that drifted on both sides would still fail these.
+TEST(LoginAnswer, PasswordIsComparedWithTheStandardDigestOfItsBytes)
+{
+    struct Vector {
+        const char *password; // UTF-8
+        const char *md5;      // of the cp1254 bytes
+    } vectors[] = {
+        {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+        {"Şifre1", "1EF6553213EFACCBE8A15D82F5CB5845"},
+    };
+    for (const Vector &v : vectors) {
+        SCOPED_TRACE(v.password);
+        TemporaryCompanyDatabase fx;
+        fx.db().exec(QStringLiteral("UPDATE tb_carisabit SET sifre1=:D WHERE cari_kod='1204'"),
+                     {{"D", QString::fromLatin1(v.md5)}});
+        LoginCall call;
+        call.code = QStringLiteral("1204");
+        call.password = QString::fromUtf8(v.password);
+        EXPECT_EQ(resultCode(call.run(fx.db())), 0);
+        call.password = call.password.toUpper() == call.password ? call.password.toLower() : call.password.toUpper();
+        EXPECT_EQ(resultCode(call.run(fx.db())), 7);
+    }
+}
 
 TEST(LoginAnswer, SalesSupportIsUserTypeTwoWithoutRestriction)
 {

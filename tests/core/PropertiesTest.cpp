@@ -173,10 +173,55 @@ TEST_F(PropertiesTest, InstallationIdentity)
     EXPECT_EQ(props.KurulumTerminalNo(), 2);
     EXPECT_EQ(props.KurulumGirisTuru(), 0);
     EXPECT_EQ(props.GomuluVeritabani(), QDir(dir.path()).filePath("demo/sirket"));
-    writeAyarlar("[Kurulum]\nTerminalNo=iki\nGirisTuru=5\n[Connect]\nGomulu=/srv/lurda/demo\n");
-    EXPECT_EQ(props.KurulumTerminalNo(), 1);
+    writeAyarlar("[Kurulum]\nGirisTuru=5\n[Connect]\nGomulu=/srv/lurda/demo\n");
+    EXPECT_EQ(props.KurulumTerminalNo(), 1); // no key: the first terminal
     EXPECT_EQ(props.KurulumGirisTuru(), 1);
     EXPECT_EQ(props.GomuluVeritabani(), "/srv/lurda/demo");
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A terminal number other than 1-12 is reported by its key and never becomes terminal 1, which
+// would log in as another installation of the same customer.
+TEST_F(PropertiesTest, TerminalNumberOutsideOneToTwelveIsReportedByItsKey)
+{
+    struct Case {
+        const char *stored;
+        int expected;
+        bool reported;
+    } cases[] = {{"1", 1, false}, {"12", 12, false}, {" 7 ", 7, false}, {"iki", 0, true},
+                 {"0", 0, true},  {"13", 0, true},   {"-1", 0, true},   {"2.5", 0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        messages.clear();
+        writeAyarlar(QStringLiteral("[Kurulum]\nTerminalNo=%1\n").arg(QString::fromUtf8(c.stored)));
+        const TProperties props(dir.path());
+        EXPECT_EQ(props.KurulumTerminalNo(), c.expected);
+        if (!c.reported) {
+            EXPECT_TRUE(messages.shown.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text,
+                  QStringLiteral("Ayarlar.ini dosyasındaki [Kurulum] TerminalNo değeri (\"%1\") geçersiz: "
+                                 "1 ile 12 arasında bir sayı olmalı.")
+                      .arg(QString::fromUtf8(c.stored).trimmed()));
+        EXPECT_EQ(messages.shown[0].kind, Dikkat);
+    }
+}
+
+TEST_F(PropertiesTest, PaymentPageAndConnectionEncryptionFollowTheDeployment)
+{
+    {
+        const TProperties props(dir.path());
+        EXPECT_FALSE(props.PosHttpIzinli());
+        EXPECT_EQ(props.SqlSifreleme(), QString());
+    }
+    writeTextFile(dir.filePath("Dagitim.ini"),
+                  dagitimText().replace(QStringLiteral("[Sunucu]\n"), QStringLiteral("[Sunucu]\nSifreleme=require\n"))
+                      + QStringLiteral("PosHttp=1\n"));
+    const TProperties props(dir.path());
+    EXPECT_TRUE(props.PosHttpIzinli());
+    EXPECT_EQ(props.SqlSifreleme(), QStringLiteral("require"));
 }
 
 TEST(PropertiesWithoutDeploymentTest, ConstructsWithEmptyValues)

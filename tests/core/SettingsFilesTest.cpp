@@ -58,6 +58,25 @@ TEST_F(SettingsFilesTest, UnreadableFileShowsTheErrorAndReadsEmpty)
     EXPECT_FALSE(messages.shown[0].question);
 }
 
+// A start reads the settings file many times; an unreadable file is told once, and again only
+// after it has been readable in between.
+TEST_F(SettingsFilesTest, UnreadableFileIsToldOnceNotPerRead)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Ayarlar.ini"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(IniOku(path("Ayarlar.ini"), "Kurulum", "TerminalNo", "1"), QString());
+    EXPECT_EQ(messages.shown.size(), 1);
+
+    ASSERT_TRUE(QDir(dir.path()).rmdir("Ayarlar.ini"));
+    writeTextFile(path("Ayarlar.ini"), QStringLiteral("[Kurulum]\nTerminalNo=3\n"));
+    EXPECT_EQ(IniOku(path("Ayarlar.ini"), "Kurulum", "TerminalNo"), "3");
+    ASSERT_TRUE(QFile::remove(path("Ayarlar.ini")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Ayarlar.ini"));
+    IniOku(path("Ayarlar.ini"), "Kurulum", "TerminalNo");
+    IniOku(path("Ayarlar.ini"), "Kurulum", "KullaniciKodu");
+    EXPECT_EQ(messages.shown.size(), 2);
+}
+
 TEST_F(SettingsFilesTest, RelativeNamesAreTakenFromTheProgramFolder)
 {
     const QString name = QStringLiteral("core-test-%1.ini").arg(QCoreApplication::applicationPid());

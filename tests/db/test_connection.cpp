@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LossCase{"[FreeTDS][SQL Server]Unable to connect to data source", "", true},
                     LossCase{"Communication link failure", "", true},
                     LossCase{"anything", "08S01", true}, LossCase{"anything", "08001", true},
+                    LossCase{"[FreeTDS][SQL Server]Query timeout expired", "HYT00", true},
+                    LossCase{"Login timeout expired", "HYT01", true},
                     LossCase{"Invalid column name 'x'.", "42S22", false},
                     LossCase{"Could not find stored procedure 'ap_x'.", "42000", false},
                     LossCase{"socket error # 10054", "", false}, // the texts are matched as given
@@ -80,7 +82,33 @@ TEST(OdbcConnectionString, ComposedWithSafeKeywordSpelling)
 {
     EXPECT_EQ(db::composeOdbcConnectionString(serverSettings()),
               QStringLiteral("DRIVER={FreeTDS};SERVER=10.0.0.5;PORT=1433;DATABASE=LURDA;UID=bayi;PWD=gizli;"
-                             "APP=120.01.001-7-2.50.0.5;TDS_Version=7.4;ClientCharset=UTF-8;LoginTimeout=5"));
+                             "APP=120.01.001-7-2.50.0.5;TDS_Version=7.4;ClientCharset=UTF-8;LoginTimeout=5;"
+                             "Encryption=request"));
+}
+
+// The deployment's encryption value reaches the driver in the words of both drivers; "require"
+// also has the Microsoft driver check the server's certificate.
+TEST(OdbcConnectionString, EncryptionIsTheDeploymentsChoice)
+{
+    struct Case {
+        const char *value;
+        const char *tail;
+    } cases[] = {
+        {"", ";Encryption=request"},
+        {"optional", ";Encryption=request"},
+        {" Require ", ";Encryption=require;Encrypt=yes;TrustServerCertificate=no"},
+        {"off", ";Encryption=off;Encrypt=no"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        ConnectionSettings s = serverSettings();
+        s.encryption = QString::fromUtf8(c.value);
+        const QString cs = db::composeOdbcConnectionString(s);
+        EXPECT_TRUE(cs.endsWith(QString::fromUtf8(c.tail))) << cs.toStdString();
+    }
+    ConnectionSettings s = serverSettings();
+    s.encryption = QStringLiteral("belki");
+    EXPECT_THROW(db::composeOdbcConnectionString(s), db::DbError);
 }
 
 TEST(OdbcConnectionString, ValuesThatCouldInjectKeywordsAreBraced)

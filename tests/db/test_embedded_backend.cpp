@@ -3,7 +3,13 @@
 #include "db/DbError.h"
 #include "db/EmbeddedBackend.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 using db::Database;
 using db::DbError;
@@ -404,4 +410,112 @@ TEST_F(EmbeddedBackendTest, CachedSelectSeesColumnsAddedAfterItRan)
     EXPECT_EQ(rs.str(0, QStringLiteral("yeni_kolon")), QStringLiteral("x"));
     // An empty answer must carry the new columns too.
     EXPECT_TRUE(m_db.query(text + QStringLiteral(" where 1=0")).hasColumn(QStringLiteral("yeni_kolon")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program's own open: nothing is created, and what is wrong is said with its path.
+
+namespace {
+
+db::ConnectionSettings existingOnly(const QString &company, const QString &erp = QString())
+{
+    db::ConnectionSettings s;
+    s.kind = db::ConnectionSettings::Kind::Embedded;
+    s.companyFile = company;
+    s.erpFile = erp;
+    s.createMissingFiles = false;
+    return s;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(EmbeddedBackendOpen, ProblemsAreToldWithThePathAndTheReasonAndNothingIsCreated)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("iyi.db"));
+    Database::open([&] {
+        db::ConnectionSettings s = existingOnly(good);
+        s.createMissingFiles = true; // the tool's open makes the file
+        return s;
+    }()).exec(QStringLiteral("create table t (x int)"));
+    const QString text = dir.filePath(QStringLiteral("metin.db"));
+    writeBytes(text, QByteArray("Bu bir veritabanı değil, yalnızca bir metin dosyası.\n").repeated(200));
+
+    struct Case {
+        const char *name;
+        QString company, erp;
+        QString path;   // named in the message
+        QString reason; // part of the message
+    } cases[] = {
+        {"missing folder", dir.filePath(QStringLiteral("yok/sirket.db")), QString(),
+         dir.filePath(QStringLiteral("yok/sirket.db")), QStringLiteral("klasör bulunamadı")},
+        {"missing file", dir.filePath(QStringLiteral("sirket.db")), QString(), dir.filePath(QStringLiteral("sirket.db")),
+         QStringLiteral("dosya bulunamadı")},
+        {"missing ERP file", good, dir.filePath(QStringLiteral("netsis.db")), dir.filePath(QStringLiteral("netsis.db")),
+         QStringLiteral("dosya bulunamadı")},
+        {"a folder where the file should be", dir.path(), QString(), dir.path(), QStringLiteral("bir dosya değil")},
+        {"not a database", text, QString(), text, QStringLiteral("file is not a database")},
+        {"ERP file not a database", good, text, text, QStringLiteral("file is not a database")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        try {
+            Database::open(existingOnly(c.company, c.erp));
+            ADD_FAILURE() << "opened";
+        } catch (const DbError &e) {
+            EXPECT_THAT(e.message().toStdString(), HasSubstr(QDir::cleanPath(c.path).toStdString()));
+            EXPECT_THAT(e.message().toStdString(), HasSubstr(c.reason.toStdString()));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+}
+
+// A file cut short underneath an open connection (a copy over the network that broke off, a
+// full disk) gives database errors, not a bus error through a memory map.
+TEST(EmbeddedBackendOpen, FileTruncatedWhileOpenGivesErrorsNotACrash)
+{
+    EXPECT_EXIT(
+        {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("sirket.db"));
+            db::ConnectionSettings s = existingOnly(file);
+            s.createMissingFiles = true;
+            {
+                Database build = Database::open(s);
+                build.exec(QStringLiteral("create table t (id integer primary key, metin text)"));
+                Transaction tx(build);
+                for (int i = 0; i < 4000; ++i)
+                    build.exec(QStringLiteral("insert into t (metin) values (:m)"),
+                               {{QStringLiteral("m"), QString(400, QChar(u'a' + i % 26))}});
+                tx.commit();
+                build.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            }
+            s.createMissingFiles = false;
+            Database db = Database::open(s);
+            // The file is cut to an eighth while a scan is half-way through it.
+            db::EmbeddedBackend::of(db)->addScalarFunction(QStringLiteral("KES"), 1, [&](const QVariantList &args) {
+                if (args.at(0).toLongLong() == 100)
+                    QFile::resize(file, QFileInfo(file).size() / 8);
+                return QVariant(1);
+            });
+            try {
+                db.query(QStringLiteral("select sum(length(metin)) from t where KES(id) = 1"));
+            } catch (const DbError &) {
+                // the fault reported as an error is the sound outcome
+            }
+            try {
+                db.query(QStringLiteral("select count(*) from t"));
+            } catch (const DbError &) {
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }

@@ -2,6 +2,7 @@
 // QODBC plumbing (placeholders, binding, fetching, transactions, errors) on a local file.
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/OdbcBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,34 @@ TEST_F(OdbcSqlite, ClosedConnectionCountsAsLost)
         FAIL() << "a closed connection answered";
     } catch (const DbError &e) {
         EXPECT_TRUE(e.isConnectionLost()) << e.sqlState().toStdString();
+    }
+}
+
+// Every statement goes to the driver with its command time-out set on its handle: the
+// connection's (5 s) unless the call gives its own, as the long lists do. (The SQLite driver
+// accepts the attribute but never stalls, so the expiry itself needs a server.)
+TEST_F(OdbcSqlite, EveryStatementCarriesItsCommandTimeout)
+{
+    auto *odbc = dynamic_cast<OdbcBackend *>(&db.backend());
+    ASSERT_NE(odbc, nullptr);
+    EXPECT_EQ(odbc->commandTimeout(), 5);
+
+    struct Step {
+        const char *name;
+        std::function<void()> run;
+        long expected;
+    } steps[] = {
+        {"query without parameters", [&] { db.query(QStringLiteral("select * from cari")); }, 5},
+        {"long list", [&] { db.query(QStringLiteral("select * from cari where adet > :a"), {{"a", 0}}, 60); }, 60},
+        {"next statement is back at the default", [&] { db.scalar(QStringLiteral("select count(*) from cari")); }, 5},
+        {"longer list", [&] { db.exec(QStringLiteral("update cari set adet = 1 where cari_kod = :k"), {{"k", "x"}}, 90); }, 90},
+        {"exec without parameters", [&] { db.exec(QStringLiteral("update cari set adet = 2")); }, 5},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run();
+        EXPECT_EQ(odbc->lastStatementTimeout(), step.expected);
+        EXPECT_EQ(odbc->commandTimeout(), 5);
     }
 }
 

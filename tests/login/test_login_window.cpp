@@ -210,6 +210,12 @@ TEST(TfrmGirisEkrani, EachResultCodeGivesItsMessageAndStaysOrCloses)
         EXPECT_EQ(ProgramDurumu::GirisYapildi, accepted);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(fx.messages.shown.isEmpty());
+        } else if (c.answer == Answer::Unreachable) {
+            // The installation's own (embedded) database: first why it could not be opened.
+            ASSERT_EQ(fx.messages.shown.size(), 2);
+            EXPECT_EQ(fx.messages.shown[0].text, QStringLiteral("[FreeTDS]Unable to connect"));
+            EXPECT_EQ(fx.messages.shown[1].text, c.message);
+            EXPECT_EQ(fx.messages.shown[1].kind, Dikkat);
         } else {
             ASSERT_EQ(fx.messages.shown.size(), 1);
             EXPECT_EQ(fx.messages.shown[0].text, c.message);
@@ -532,6 +538,38 @@ TEST(RememberedPassword, TwoInstallationsKeepSeparateEntries)
     EXPECT_EQ(first.read(), QStringLiteral("bir"));
     EXPECT_EQ(second.read(), QStringLiteral("iki"));
 }
+
+#ifndef Q_OS_WIN
+// Without a store the file holds a reversible form of the password: only its owner may read it,
+// also after the login window rewrites other keys of the file.
+TEST(RememberedPassword, FileFormIsReadableByItsOwnerOnly)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ayarlar.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Giris]\nbayi_kodu=1203\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    const RememberedPassword remembered(ini, nullptr);
+    remembered.write(true, QStringLiteral("gizli"));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(ini) & others, QFile::Permissions());
+    EXPECT_EQ(QFile::permissions(ini) & ownerOnly, ownerOnly);
+
+    ASSERT_TRUE(IniYaz(ini, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("1204")));
+    EXPECT_EQ(QFile::permissions(ini) & others, QFile::Permissions());
+    EXPECT_EQ(remembered.read(), QStringLiteral("gizli"));
+
+    // A file created by the first remembering is born private as well.
+    QTemporaryDir fresh;
+    const QString newIni = fresh.filePath(QStringLiteral("Ayarlar.ini"));
+    RememberedPassword(newIni, nullptr).write(true, QStringLiteral("gizli"));
+    EXPECT_EQ(QFile::permissions(newIni) & others, QFile::Permissions());
+}
+#endif
 
 TEST(CredentialStore, NoSessionBusMeansNoStore)
 {

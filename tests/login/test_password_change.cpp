@@ -2,6 +2,8 @@
 
 #include "core/Utilities.h"
 #include "db/DbError.h"
+#include "login/Watchdog.h"
+#include "core/ProgramDurumu.h"
 #include "login/frmUserPasswordChange.h"
 
 #include <QLineEdit>
@@ -215,6 +217,105 @@ TEST(TfrmUserPasswordChange, RepAndSupportChangeTheirPlasiyerRowByLoginCodeOnAny
         EXPECT_EQ(fx.repDigest(other.code), otherBefore);
         EXPECT_EQ(fx.dealerDigests(QStringLiteral("1203")), dealerBefore);
     }
+}
+
+// Every user type changes exactly the row that holds its own password and no other: dealers
+// (0) the account they logged in with, the further kinds (3, 4) the customer they work for, both
+// on their terminal's column; reps (1) and sales support (2) their tb_plasiyer row.
+TEST(TfrmUserPasswordChange, EveryUserTypeChangesItsOwnRow)
+{
+    struct Case {
+        int kind;
+        bool dealerRow;
+    } cases[] = {{0, true}, {1, false}, {2, false}, {3, true}, {4, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        PasswordFixture fx;
+        const QString customer = QStringLiteral("1203");
+        const int terminal = 6;
+        if (c.kind == 0) {
+            fx.asDealer(customer, terminal, customer);
+        } else {
+            fx.asRep(c.kind == 2 ? fx.support : fx.rep, c.kind);
+            fx.user.CariKodu = customer;
+            fx.user.TerninalNo = terminal;
+        }
+        fx.setDealerPasswords(customer);
+        fx.setDealerPasswords(fx.digerCari);
+        fx.setRepPassword(fx.rep.code, kEski);
+        fx.setRepPassword(fx.support.code, kEski);
+        const QStringList dealerBefore = fx.dealerDigests(customer);
+        const QStringList otherBefore = fx.dealerDigests(fx.digerCari);
+        const QString repBefore = fx.repDigest(fx.rep.code);
+        const QString supportBefore = fx.repDigest(fx.support.code);
+
+        TfrmUserPasswordChange dialog(*fx.data);
+        const QString old = c.dealerRow ? PasswordFixture::dealerPassword(customer, terminal) : kEski;
+        fill(dialog, old, kYeni, kYeni);
+        ASSERT_TRUE(dialog.btnOkClick());
+        ASSERT_EQ(fx.messages.shown.size(), 1);
+        EXPECT_EQ(fx.messages.shown[0].text, QStringLiteral("Şifreniz başarıyla değiştirildi...."));
+
+        QStringList dealerExpected = dealerBefore;
+        if (c.dealerRow)
+            dealerExpected[terminal - 1] = Md5Hex(kYeni);
+        EXPECT_EQ(fx.dealerDigests(customer), dealerExpected);
+        EXPECT_EQ(fx.dealerDigests(fx.digerCari), otherBefore);
+        EXPECT_EQ(fx.repDigest(fx.rep.code), c.kind == 1 ? Md5Hex(kYeni) : repBefore);
+        EXPECT_EQ(fx.repDigest(fx.support.code), c.kind == 2 ? Md5Hex(kYeni) : supportBefore);
+    }
+}
+
+namespace {
+
+// A connection whose server has gone: every statement fails as a lost link does.
+class LostBackend : public db::Backend {
+public:
+    bool isOpen() const override { return true; }
+    void close() override {}
+    db::ResultSet query(const QString &, const db::Params &) override { throw lost(); }
+    int exec(const QString &, const db::Params &) override { throw lost(); }
+    db::ResultSet callProcedure(const QString &, const db::Params &, std::vector<db::OutParam> &) override
+    {
+        throw lost();
+    }
+    void begin() override { throw lost(); }
+    void commit() override { throw lost(); }
+    void rollback() override {}
+    bool inTransaction() const override { return false; }
+    QString kind() const override { return QStringLiteral("odbc"); }
+
+private:
+    static db::DbError lost() { return db::DbError(QStringLiteral("Communication link failure"), QStringLiteral("08S01")); }
+};
+
+} // namespace
+
+TEST(TfrmUserPasswordChange, LostDatabaseDuringTheForcedChangeEndsTheWorkCleanly)
+{
+    PasswordFixture fx;
+    fx.asRep(fx.rep, 1);
+    fx.data->dbSirket = db::Database(std::make_shared<LostBackend>());
+    fx.data->connector = [](const db::ConnectionSettings &) -> db::Database {
+        throw db::DbError(QStringLiteral("Unable to connect"), QStringLiteral("08001"));
+    };
+    TBaglantiBekcisi bekci(*fx.data);
+    int closeRequests = 0;
+    QObject::connect(&bekci, &TBaglantiBekcisi::anaPencereKapatilsin, [&] { ++closeRequests; });
+    ProgramDurumu::GirisYapildi = true;
+
+    TfrmUserPasswordChange dialog(*fx.data);
+    dialog.Zorunlu = true;
+    dialog.show();
+    fill(dialog, kEski, kYeni, kYeni);
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+
+    ASSERT_EQ(fx.messages.shown.size(), 1);
+    EXPECT_EQ(fx.messages.shown[0].text, QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(ProgramDurumu::GirisYapildi);
+    EXPECT_EQ(closeRequests, 1);
 }
 
 TEST(TfrmUserPasswordChange, TerminalOutsideOneToTwelveIsRefusedWithAClearMessage)

@@ -14,6 +14,7 @@
 #include <xlsxwriter.h>
 
 #include <clocale>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -22,6 +23,22 @@ ExcelFileDialog &fileDialog()
 {
     static ExcelFileDialog dialog;
     return dialog;
+}
+
+ExcelCommit &commitHook()
+{
+    static ExcelCommit commit;
+    return commit;
+}
+
+// rename(2) on POSIX and MoveFileEx with MOVEFILE_REPLACE_EXISTING on Windows: the target is
+// replaced in one step, there is no moment without a file of that name.
+bool renameOver(const QString &temporary, const QString &target)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(temporary.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), error);
+    return !error;
 }
 
 QString askFileName(QWidget *parent)
@@ -151,6 +168,11 @@ QString temporaryNameBeside(const QString &target)
 void installExcelFileDialog(ExcelFileDialog dialog)
 {
     fileDialog() = std::move(dialog);
+}
+
+void installExcelCommit(ExcelCommit commit)
+{
+    commitHook() = std::move(commit);
 }
 
 QString excelFileName(const QString &chosen)
@@ -284,13 +306,12 @@ QString writeXlsx(const GridModel &model, const QList<ExcelField> &fields, const
         QFile::remove(temporary);
         return closeError(failure, path);
     }
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+    const bool committed = commitHook() ? commitHook()(temporary, path) : renameOver(temporary, path);
+    if (!committed) {
         QFile::remove(temporary);
-        return QStringLiteral("%1 dosyasının üzerine yazılamadı; dosya başka bir programda açık olabilir.")
-            .arg(QDir::toNativeSeparators(path));
-    }
-    if (!QFile::rename(temporary, path)) {
-        QFile::remove(temporary);
+        if (QFileInfo::exists(path))
+            return QStringLiteral("%1 dosyasının üzerine yazılamadı; dosya başka bir programda açık olabilir.")
+                .arg(QDir::toNativeSeparators(path));
         return QStringLiteral("Excel dosyası kaydedilemedi: %1").arg(QDir::toNativeSeparators(path));
     }
     return QString();

@@ -23,6 +23,12 @@ class QWidget;
 using ExcelFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &filter)>;
 void installExcelFileDialog(ExcelFileDialog dialog);
 
+// The last step of a write: the complete temporary file takes the target's name in one rename
+// that replaces an existing file, so a failure leaves the old file or the new one, never
+// neither. Tests install one that fails; an empty function puts back the real rename.
+using ExcelCommit = std::function<bool(const QString &temporary, const QString &target)>;
+void installExcelCommit(ExcelCommit commit);
+
 struct ExcelExportOptions {
     bool allFields = false;     // every field of the result set, also those the grid does not show
     bool costAllowed = false;   // the user may see cost columns even where the grid hides them
