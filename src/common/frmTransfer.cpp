@@ -5,6 +5,7 @@
 #include "core/ProtectedValues.h"
 #include "core/Utilities.h"
 
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +27,8 @@ TfrmTransfer::TfrmTransfer(TProperties &properties, QWidget *parent)
     internet->setObjectName(QStringLiteral("lblInternet"));
     QFont bold = internet->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() + 3);
+    // pointSizeF() is -1 for a font given in pixels; the font as drawn always knows its size.
+    bold.setPointSizeF(QFontInfo(bold).pointSizeF() + 3);
     internet->setFont(bold);
     imgQivPort = new QLabel(this);
     imgQivPort->setObjectName(QStringLiteral("imgQivPort"));

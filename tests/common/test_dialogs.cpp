@@ -7,6 +7,7 @@
 #include "common/frmAbout.h"
 #include "common/frmCalculator.h"
 #include "common/frmResim.h"
+#include "common/frmTransfer.h"
 #include "common/frmTusBilgi.h"
 #include "common/frmUyari.h"
 #include "companydb/TestFixture.h"
@@ -22,6 +23,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -541,3 +543,26 @@ TEST(ChatLinkSetting, ComesFromTheDeploymentFileWithThePublicServiceAsDefault)
 }
 
 } // namespace
+
+// The port check's caption is drawn larger than the text whether the font is given in points or
+// in pixels (a pixel font reports its point size as -1).
+TEST(PortCheckWindow, CaptionIsLargerWhateverTheFontsUnit)
+{
+    QTemporaryDir dir;
+    TProperties properties(dir.path());
+    const QFont onceki = QApplication::font();
+    QFont piksel = onceki;
+    piksel.setPixelSize(13);
+    QFont punto = onceki;
+    punto.setPointSizeF(9.5);
+    for (const QFont &f : {piksel, punto}) {
+        SCOPED_TRACE(f.pixelSize() > 0 ? "pixels" : "points");
+        QApplication::setFont(f);
+        TfrmTransfer transfer(properties);
+        auto *baslik = transfer.findChild<QLabel *>(QStringLiteral("lblInternet"));
+        ASSERT_NE(baslik, nullptr);
+        EXPECT_GE(QFontInfo(baslik->font()).pointSizeF(), QFontInfo(f).pointSizeF() + 2.5);
+        EXPECT_TRUE(QFontInfo(baslik->font()).bold());
+    }
+    QApplication::setFont(onceki);
+}
