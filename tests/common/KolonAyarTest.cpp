@@ -1,4 +1,5 @@
 #include "common/grid/VisibilityProfile.h"
+#include "common/HataYakalayici.h"
 #include "common/grid/frmKolonAyar.h"
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -255,6 +257,34 @@ TEST_F(KolonAyarTest, DatabaseErrorsAreShownAndTheDialogStaysOpen)
     EXPECT_EQ(messages.shown[0].kind, int(Dikkat));
     EXPECT_EQ(gridValuesCalls, 0);
     EXPECT_NE(d->result(), QDialog::Accepted);
+}
+
+// A lost connection is not an error box of the dialog: it goes to the program-wide handler, which
+// runs the connection check; reading or saving, nothing is written.
+TEST_F(KolonAyarTest, ALostConnectionGoesToTheProgramWideHandler)
+{
+    for (const bool kaydederken : {false, true}) {
+        SCOPED_TRACE(kaydederken ? "saving" : "loading");
+        if (kaydederken) { // a new company file in place of the one the first round removed
+            database = db::Database();
+            SetUp();
+        }
+        messages.shown.clear();
+        QStringList isleyiciye;
+        hata::IsleyiciKapsami kapsam([&](const std::exception &e) { isleyiciye << hata::HataMetni(e); });
+        auto d = dialog(customer);
+        if (kaydederken)
+            d->FormShow();
+        ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("sirket.db"))));
+        if (kaydederken)
+            d->btnSepeteEkleClick();
+        else
+            d->FormShow();
+        EXPECT_EQ(isleyiciye.size(), 1);
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+        EXPECT_EQ(gridValuesCalls, 0);
+        EXPECT_NE(d->result(), QDialog::Accepted);
+    }
 }
 
 TEST_F(KolonAyarTest, AProfileThatCouldNotBeReadIsNotOverwritten)

@@ -1,5 +1,7 @@
 #include "common/grid/frmKolonAyar.h"
 
+#include "common/HataYakalayici.h"
+
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -147,7 +149,8 @@ void TfrmKolonAyar::FormShow()
     } catch (const db::DbError &e) {
         // The boxes do not show the stored profile: saving them would overwrite it.
         btnSepeteEkle->setEnabled(false);
-        UyariGoster(QStringLiteral("Hata : ") + e.message(), Dikkat);
+        if (!hata::BaglantiKopmasiniBildir(e)) // a lost connection is the program-wide handler's
+            hata::HataGoster(e);
         return;
     }
     m_loaded = true;
@@ -187,7 +190,8 @@ void TfrmKolonAyar::btnSepeteEkleClick()
     try {
         visibility::saveProfile(db, owner(), kod(), currentProfile());
     } catch (const db::DbError &e) {
-        UyariGoster(QStringLiteral("Hata : ") + e.message(), Dikkat);
+        if (!hata::BaglantiKopmasiniBildir(e))
+            hata::HataGoster(e);
         return;
     }
     if (GetGridValues)
