@@ -6,6 +6,7 @@
 #include "basket/MiktarKontrol.h"
 #include "basket/SepetIslemleri.h"
 #include "basket/frmSiparisEkle.h"
+#include "YaziBirimleri.h"
 #include "stock/StokBilgi.h"
 
 #include <QApplication>
@@ -359,14 +360,7 @@ TEST_F(SiparisEkleTest, DialogMirrorsTheGridsColumns)
 TEST_F(SiparisEkleTest, TitleIsLargerThanTheTextWhateverTheFontsUnit)
 {
     urun(1, 0, 100);
-    const QFont onceki = QApplication::font();
-    QFont piksel = onceki;
-    piksel.setPixelSize(13);
-    QFont punto = onceki;
-    punto.setPointSizeF(9.5);
-    for (const QFont &f : {piksel, punto}) {
-        SCOPED_TRACE(f.pixelSize() > 0 ? "pixels" : "points");
-        QApplication::setFont(f);
+    herYaziBirimiyle([&](const QFont &) {
         TfrmSiparisEkle dlg(db, user, properties, *stok);
         dlg.FormShow();
         const QFontInfo baslik(dlg.lblSepet->font());
@@ -374,8 +368,7 @@ TEST_F(SiparisEkleTest, TitleIsLargerThanTheTextWhateverTheFontsUnit)
         EXPECT_GE(baslik.pointSizeF(), metin.pointSizeF() + 3.5);
         EXPECT_GT(baslik.pixelSize(), metin.pixelSize());
         EXPECT_TRUE(baslik.bold());
-    }
-    QApplication::setFont(onceki);
+    });
 }
 
 TEST(ParaKontrolleri, ZeroPricesLimitsAndDiscountsInWholeUnits)

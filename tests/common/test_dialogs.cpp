@@ -16,6 +16,7 @@
 #include "core/Utilities.h"
 
 #include "WhenModal.h"
+#include "YaziBirimleri.h"
 
 #include <gtest/gtest.h>
 
@@ -550,19 +551,11 @@ TEST(PortCheckWindow, CaptionIsLargerWhateverTheFontsUnit)
 {
     QTemporaryDir dir;
     TProperties properties(dir.path());
-    const QFont onceki = QApplication::font();
-    QFont piksel = onceki;
-    piksel.setPixelSize(13);
-    QFont punto = onceki;
-    punto.setPointSizeF(9.5);
-    for (const QFont &f : {piksel, punto}) {
-        SCOPED_TRACE(f.pixelSize() > 0 ? "pixels" : "points");
-        QApplication::setFont(f);
+    herYaziBirimiyle([&](const QFont &f) {
         TfrmTransfer transfer(properties);
         auto *baslik = transfer.findChild<QLabel *>(QStringLiteral("lblInternet"));
         ASSERT_NE(baslik, nullptr);
         EXPECT_GE(QFontInfo(baslik->font()).pointSizeF(), QFontInfo(f).pointSizeF() + 2.5);
         EXPECT_TRUE(QFontInfo(baslik->font()).bold());
-    }
-    QApplication::setFont(onceki);
+    });
 }
