@@ -12,7 +12,9 @@
 #include <QThread>
 #include <QtGlobal>
 #include <cstdlib>
+#if defined(__GNUG__)
 #include <cxxabi.h>
+#endif
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
@@ -36,9 +38,13 @@ Durum &durum()
 QString sinifAdi(const std::exception &error)
 {
     const char *ham = typeid(error).name();
+#if defined(__GNUG__)
     int sonuc = 0;
     std::unique_ptr<char, void (*)(void *)> acik(abi::__cxa_demangle(ham, nullptr, nullptr, &sonuc), std::free);
-    return QString::fromLatin1(sonuc == 0 && acik ? acik.get() : ham);
+    if (sonuc == 0 && acik)
+        return QString::fromLatin1(acik.get());
+#endif
+    return QString::fromLatin1(ham); // MSVC's names are readable as they are
 }
 
 // What is left when the handler cannot run: the log and the debug output, nothing that could
