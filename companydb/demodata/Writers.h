@@ -33,5 +33,7 @@ void writeReferenceData(const Context &ctx);
 QList<DemoLogin> writePeople(const Context &ctx);
 // Products with stock, OEM numbers, equivalents, complement groups and their ERP cards.
 void writeProducts(const Context &ctx);
+// Orders of the first dealers in every approval state, with their lines.
+void writeOrders(const Context &ctx);
 
 } // namespace companydb::demo

@@ -11,6 +11,9 @@ void addAll(db::ProcedureRegistry &registry)
     addStokBilgiProcedures(registry);
     addSepetProcedures(registry);
     addSiparisProcedures(registry);
+    addSiparisTakipProcedures(registry);
+    addSiparisBakiyeProcedures(registry);
+    addSepetAktarProcedures(registry);
 }
 
 } // namespace companydb::procedures

@@ -13,6 +13,10 @@ void addStokBilgiProcedures(db::ProcedureRegistry &registry);  // ap_StokBilgiGe
 void addSepetProcedures(db::ProcedureRegistry &registry);    // ap_Sepet, ap_SepetDelete, ap_SepetDeleteID
 void addSiparisProcedures(db::ProcedureRegistry &registry);  // ap_SiparisKaydetDepo, ap_SiparisEksikListesi, ap_SiparisEksikSilGuncelle, ap_CariSepetSevkTipiGetir, ap_OdemeyeYonlendir, ap_OdemeIstekKaydet
 
+void addSiparisTakipProcedures(db::ProcedureRegistry &registry); // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis
+void addSiparisBakiyeProcedures(db::ProcedureRegistry &registry); // ap_MSiparisBak, ap_StokMusteriSiparis, ap_MuadilStok
+void addSepetAktarProcedures(db::ProcedureRegistry &registry);   // ap_SiparisToSepet, ap_SepetCariDegisim
+
 void addAll(db::ProcedureRegistry &registry);
 
 } // namespace companydb::procedures

@@ -36,6 +36,9 @@ protected:
     void SetUp() override
     {
         const db::Database &db = fx.db();
+        // These tests count and read back the orders they place; the demo's own orders would mix in.
+        db.exec("DELETE FROM tb_siparisdetay");
+        db.exec("DELETE FROM tb_siparis");
         addProduct(kPlain, 100, 20, 0, 0, 0, 0);
         addProduct(kCampaign, 50, 10, 2, 5, 10, 0);
         addProduct(kNetPrice, 100, 20, 1, 0, 0, 30);
