@@ -49,8 +49,8 @@ db::ResultSet bekleyenSiparis(db::ProcedureCall &call)
         "SELECT CASE WHEN o.kilitli = 'H' THEN '' ELSE"
         "  'Kilitleyen: ' || o.kilit_kullanici || CASE WHEN o.kilit_aciklama <> '' THEN char(10) || o.kilit_aciklama"
         "  ELSE '' END END AS KILIT_SEBEP,"
-        " o.siparis_no AS siparis_no, IFNULL((SELECT b.SUBE_ADI FROM TB_SUBELER b WHERE b.SUBE_KODU = o.SUBE_KODU"
-        "  ORDER BY b.DEPO_KODU = o.DEPO_KODU DESC LIMIT 1), '') AS SUBEADI,"
+        " o.siparis_no AS siparis_no, COALESCE(b.SUBE_ADI, (SELECT MIN(a.SUBE_ADI) FROM TB_SUBELER a"
+        "  WHERE a.SUBE_KODU = o.SUBE_KODU), '') AS SUBEADI,"
         " o.tarih AS tarih, o.SEVKTIPI AS SEVKTIPI, o.SEVKFIRMA AS SEVKFIRMA, o.kilitli AS kilitli,"
         " o.cari_kodu AS cari_kodu, IFNULL(c.KOSUL_KODU, '') AS KOSUL_KODU, IFNULL(c.PLASIYER_KODU, '') AS PLASIYER_KODU,"
         " o.muhasebe_onay AS muhasebe_onay, IFNULL(c.cari_isim, '') AS cari_isim, IFNULL(c.ilce, '') AS ILCE,"
@@ -58,6 +58,7 @@ db::ResultSet bekleyenSiparis(db::ProcedureCall &call)
         " o.onaylanmis AS ONAYLANMIS, o.kilit_sifre AS kilit_sifre, o.kilit_aciklama AS KILIT_ACIKLAMA,"
         " o.HATAACK AS HATAACK"
         " FROM tb_siparis o LEFT JOIN tb_carisabit c ON c.cari_kod = o.cari_kodu"
+        " LEFT JOIN TB_SUBELER b ON b.SUBE_KODU = o.SUBE_KODU AND b.DEPO_KODU = o.DEPO_KODU"
         " WHERE o.onaylanmis IN ('H', 'X') AND (:KILITSIZ = 0 OR o.kilitli <> 'E')"
         " ORDER BY o.siparis_no"),
         {{QStringLiteral("KILITSIZ"), withoutLocked ? 1 : 0}});
