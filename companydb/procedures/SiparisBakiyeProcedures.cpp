@@ -11,13 +11,6 @@ namespace companydb::procedures {
 
 namespace {
 
-// Open customer order lines of the ERP: outgoing, not closed, not withdrawn from delivery, with
-// a quantity (or free goods) still to deliver.
-const char *const kOpenCustomerLines =
-    "p.STHAR_GCKOD = 'C' AND p.STHAR_HTUR = 'H' AND IFNULL(p.C_YEDEK6, '') <> 'P'"
-    " AND (((p.STHAR_GCMIK > p.FIRMA_DOVTUT OR p.STHAR_MALFISK <> p.FIRMA_DOVMAL) AND p.L_YEDEK9 <> -1)"
-    " OR ((p.STHAR_GCMIK2 <> p.FIRMA_DOVTUT OR p.KKMALF <> p.FIRMA_DOVMAL) AND p.L_YEDEK9 = -1))";
-
 QString isoDay(const QVariant &value, const QDate &fallback)
 {
     QDate date = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
@@ -86,7 +79,7 @@ db::ResultSet mSiparisBak(db::ProcedureCall &call)
                        " p.SUBE_KODU AS SUBE_KODU, p.INCKEYNO AS INCKEYNO"
                        " FROM TBLSIPATRA p LEFT JOIN TB_STOKSABIT s ON s.STOK_KODU = p.STOK_KODU"
                        " WHERE p.STHAR_CARIKOD = :CARI AND substr(p.STHAR_TARIH, 1, 10) BETWEEN :ILK AND :SON AND ")
-            + QLatin1String(kOpenCustomerLines) + QStringLiteral(" ORDER BY p.STHAR_TARIH DESC, p.INCKEYNO DESC"),
+            + QLatin1String(kOpenCustomerOrderLines) + QStringLiteral(" ORDER BY p.STHAR_TARIH DESC, p.INCKEYNO DESC"),
         {{QStringLiteral("CARI"), customer},
          {QStringLiteral("ILK"), isoDay(call.arg(QStringLiteral("@ILKTARIH")), QDate(1900, 1, 1))},
          {QStringLiteral("SON"), isoDay(call.arg(QStringLiteral("@SONTARIH")), QDate(2999, 12, 31))}});
@@ -106,7 +99,7 @@ db::ResultSet stokMusteriSiparis(db::ProcedureCall &call)
                        " p.STHAR_GCMIK - p.FIRMA_DOVTUT AS KALANMIK, p.SUBE_KODU AS SUBE_KODU"
                        " FROM TBLSIPATRA p LEFT JOIN tb_carisabit c ON c.cari_kod = p.STHAR_CARIKOD"
                        " WHERE p.STOK_KODU = :STOK AND (:SUBE = 0 OR p.SUBE_KODU = :SUBE) AND ")
-            + QLatin1String(kOpenCustomerLines) + QStringLiteral(" ORDER BY p.STHAR_TARIH DESC, p.INCKEYNO DESC"),
+            + QLatin1String(kOpenCustomerOrderLines) + QStringLiteral(" ORDER BY p.STHAR_TARIH DESC, p.INCKEYNO DESC"),
         {{QStringLiteral("STOK"), call.str(QStringLiteral("@STOKKODU")).trimmed()},
          {QStringLiteral("SUBE"), call.toInt(QStringLiteral("@SUBEKODU"))}});
 }

@@ -24,11 +24,8 @@ db::ResultSet bekleyenSiparisMiktar(db::ProcedureCall &call)
     ensureProductDetailTables(call.db());
     return call.db().query(QStringLiteral(
         "SELECT SUM(p.STHAR_GCMIK - p.FIRMA_DOVTUT) AS MIKTAR FROM TBLSIPATRA p"
-        " WHERE p.STOK_KODU = :STOKKODU AND p.STHAR_CARIKOD = :CARIKODU AND p.STHAR_GCKOD = 'C'"
-        " AND p.STHAR_HTUR = 'H' AND IFNULL(p.C_YEDEK6, '') <> 'P'"
-        " AND (((p.STHAR_GCMIK > p.FIRMA_DOVTUT OR p.STHAR_MALFISK <> p.FIRMA_DOVMAL) AND p.L_YEDEK9 <> -1)"
-        " OR ((p.STHAR_GCMIK2 <> p.FIRMA_DOVTUT OR p.KKMALF <> p.FIRMA_DOVMAL) AND p.L_YEDEK9 = -1))"
-        " GROUP BY p.STOK_KODU"),
+        " WHERE p.STOK_KODU = :STOKKODU AND p.STHAR_CARIKOD = :CARIKODU AND ")
+        + QLatin1String(kOpenCustomerOrderLines) + QStringLiteral(" GROUP BY p.STOK_KODU"),
         {{QStringLiteral("STOKKODU"), call.str(QStringLiteral("@STOKKODU")).trimmed()},
          {QStringLiteral("CARIKODU"), call.str(QStringLiteral("@CARIKODU")).trimmed()}});
 }

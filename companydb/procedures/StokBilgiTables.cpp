@@ -66,6 +66,11 @@ const char *const kScript =
 
 } // namespace
 
+const char *const kOpenCustomerOrderLines =
+    "p.STHAR_GCKOD = 'C' AND p.STHAR_HTUR = 'H' AND IFNULL(p.C_YEDEK6, '') <> 'P'"
+    " AND (((p.STHAR_GCMIK > p.FIRMA_DOVTUT OR p.STHAR_MALFISK <> p.FIRMA_DOVMAL) AND p.L_YEDEK9 <> -1)"
+    " OR ((p.STHAR_GCMIK2 <> p.FIRMA_DOVTUT OR p.KKMALF <> p.FIRMA_DOVMAL) AND p.L_YEDEK9 = -1))";
+
 void ensureProductDetailTables(const sqlite::Connection &db)
 {
     db.exec(kScript);

@@ -18,4 +18,8 @@ void ensureProductDetailTables(const sqlite::Connection &db);
 // before they existed); the procedures that read them call it first. No-op for other back ends.
 void ensureProductDetailTables(const db::Database &db);
 
+// The condition over TBLSIPATRA aliased "p" that keeps the open customer order lines: outgoing,
+// not closed, not withdrawn from delivery, with a quantity (or free goods) still to deliver.
+extern const char *const kOpenCustomerOrderLines;
+
 } // namespace companydb::procedures
