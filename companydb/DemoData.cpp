@@ -62,6 +62,7 @@ QList<DemoLogin> generateDemoData(const QString &dirPath, const DemoOptions &opt
         demo::writeProducts(ctx);
         indexes.restore();
         demo::writeProductDetails(ctx);
+        demo::writeErpDocuments(ctx);
         // The trigram index is built in one pass over the loaded rows.
         db.exec("INSERT INTO tb_stokarama (tb_stokarama) VALUES ('rebuild')");
         db.exec("COMMIT");

@@ -33,5 +33,7 @@ void writeReferenceData(const Context &ctx);
 QList<DemoLogin> writePeople(const Context &ctx);
 // Products with stock, OEM numbers, equivalents, complement groups and their ERP cards.
 void writeProducts(const Context &ctx);
+// ERP order headers, extra descriptions and dispatch notes for the customer order lines.
+void writeErpDocuments(const Context &ctx);
 
 } // namespace companydb::demo
