@@ -1,6 +1,8 @@
 #pragma once
 
+#include "db/DbError.h"
 #include "erp/EmbeddedErp.h"
+#include "erp/ErpError.h"
 
 namespace erp {
 
@@ -14,19 +16,7 @@ struct EmbeddedErp::State {
 
 // Runs a database call and turns its failure into the ERP's error with the same text.
 template <typename F>
-auto erpCall(F &&f) -> decltype(f());
-
-std::unique_ptr<Document> makeEmbeddedDocument(std::shared_ptr<EmbeddedErp::State> state, int branch,
-                                               DocumentType type);
-std::unique_ptr<QueryFacility> makeEmbeddedQuery(std::shared_ptr<EmbeddedErp::State> state);
-
-} // namespace erp
-
-#include "db/DbError.h"
-#include "erp/ErpError.h"
-
-template <typename F>
-auto erp::erpCall(F &&f) -> decltype(f())
+auto erpCall(F &&f) -> decltype(f())
 {
     try {
         return f();
@@ -34,3 +24,9 @@ auto erp::erpCall(F &&f) -> decltype(f())
         throw ErpError(e.message());
     }
 }
+
+std::unique_ptr<Document> makeEmbeddedDocument(std::shared_ptr<EmbeddedErp::State> state, int branch,
+                                               DocumentType type);
+std::unique_ptr<QueryFacility> makeEmbeddedQuery(std::shared_ptr<EmbeddedErp::State> state);
+
+} // namespace erp

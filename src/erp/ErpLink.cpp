@@ -90,19 +90,26 @@ ErpLink::~ErpLink()
     KernelClose(m_kernel);
 }
 
+Kernel &ErpLink::kernel() const
+{
+    if (!m_kernel)
+        throw ErpError(QStringLiteral("ERP çekirdeği oluşturulamadı"));
+    return *m_kernel;
+}
+
 std::unique_ptr<Document> ErpLink::newDocument(DocumentType type) const
 {
-    return m_kernel->newDocument(m_company.get(), type);
+    return kernel().newDocument(m_company.get(), type);
 }
 
 std::unique_ptr<QueryFacility> ErpLink::queryFacility() const
 {
-    return m_kernel->queryFacility(m_company.get());
+    return kernel().queryFacility(m_company.get());
 }
 
 std::unique_ptr<PrintFacility> ErpLink::printFacility() const
 {
-    return m_kernel->printFacility(m_company.get());
+    return kernel().printFacility(m_company.get());
 }
 
 } // namespace erp

@@ -30,7 +30,7 @@ public:
 
     // False when the kernel could not be created: the command stops without a message of its own.
     bool usable() const { return m_kernel != nullptr; }
-    Kernel &kernel() const { return *m_kernel; }
+    Kernel &kernel() const; // throws ErpError when the kernel could not be created
     Company *company() const { return m_company.get(); }
 
     std::unique_ptr<Document> newDocument(DocumentType type) const;

@@ -51,6 +51,7 @@ TEST_F(ErpLinkTest, CekirdekOlusmazsaKomutSessizceDurur)
     EXPECT_EQ(kernel, nullptr);
     erp::ErpLink link(failing, login, sink());
     EXPECT_FALSE(link.usable());
+    EXPECT_THROW(link.newDocument(erp::DocumentType::SalesOrder), erp::ErpError);
     EXPECT_EQ(shown, QStringList({QStringLiteral("1|NetopenX ayarları bulunamıyor...Sınıf kayıtlı değil"),
                                   QStringLiteral("1|NetopenX ayarları bulunamıyor...Sınıf kayıtlı değil")}));
 }

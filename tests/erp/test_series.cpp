@@ -56,7 +56,7 @@ TEST_F(ErpSeriesTest, NumaraOnBesKarakterArdisikVeElleVerilmisiAtlar)
     auto note = link.newDocument(erp::DocumentType::DispatchNote);
     EXPECT_EQ(note->nextNumber(QStringLiteral("S")), QStringLiteral("S00000000000001"));
 
-    for (const QString bad : {QStringLiteral(""), QStringLiteral("AB"), QStringLiteral("'")}) {
+    for (const QString &bad : {QStringLiteral(""), QStringLiteral("AB"), QStringLiteral("'")}) {
         try {
             doc->nextNumber(bad);
             ADD_FAILURE() << bad.toStdString();
@@ -158,7 +158,7 @@ TEST(ErpSeriIsci, NumaraAl)
 TEST_F(ErpSeriesTest, IkiSurecAyniSeridenFarkliNumaraAlir)
 {
     QList<QProcess *> workers;
-    for (const QString name : {QStringLiteral("A"), QStringLiteral("B")}) {
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
         auto *p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kFolderVariable), fx.dir());
@@ -178,7 +178,7 @@ TEST_F(ErpSeriesTest, IkiSurecAyniSeridenFarkliNumaraAlir)
 
     QMap<QString, QString> owner; // number -> worker
     QMap<QString, QList<Request>> requests;
-    for (const QString worker : {QStringLiteral("A"), QStringLiteral("B")}) {
+    for (const QString &worker : {QStringLiteral("A"), QStringLiteral("B")}) {
         requests[worker] = readRequests(numbersPath(fx.dir(), worker));
         ASSERT_EQ(requests[worker].size(), kCount) << worker.toStdString();
         for (const Request &r : requests[worker]) {
