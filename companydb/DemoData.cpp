@@ -63,6 +63,7 @@ QList<DemoLogin> generateDemoData(const QString &dirPath, const DemoOptions &opt
         indexes.restore();
         demo::writeProductDetails(ctx);
         demo::writeOrders(ctx);
+        demo::writeErpDocuments(ctx);
         // The trigram index is built in one pass over the loaded rows.
         db.exec("INSERT INTO tb_stokarama (tb_stokarama) VALUES ('rebuild')");
         db.exec("COMMIT");

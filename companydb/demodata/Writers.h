@@ -35,5 +35,7 @@ QList<DemoLogin> writePeople(const Context &ctx);
 void writeProducts(const Context &ctx);
 // Orders of the first dealers in every approval state, with their lines.
 void writeOrders(const Context &ctx);
+// ERP order headers, extra descriptions and dispatch notes for the customer order lines.
+void writeErpDocuments(const Context &ctx);
 
 } // namespace companydb::demo
