@@ -3,6 +3,7 @@
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
 #include "companydb/TestFixture.h"
+#include "common/HataYakalayici.h"
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -277,6 +278,52 @@ TEST_F(SiparisKilitTest, DatabaseErrorIsShownAndKeepsTheDialogOpen)
     EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("Hata : "))) << sonMesaj().toStdString();
     EXPECT_EQ(sonTur(), Dikkat);
     EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(yenileme, 0);
+}
+
+// The other desk unlocked the order after this dialog read it as locked: nothing is left to do.
+TEST_F(SiparisKilitTest, ConcurrentUnlockIsReportedWithoutAChange)
+{
+    const qlonglong no = bekleyenSiparis(true);
+    auto dlg = ac(no);
+    ASSERT_EQ(dlg->fkilit, QStringLiteral("E"));
+    dlg->edtSifre->setText(dlg->fsifre);
+
+    const db::Database diger = companydb::openFolder(temp.dir());
+    ASSERT_EQ(diger.exec(QStringLiteral("update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:no and kilitli='E'"),
+                         {{QStringLiteral("no"), no}}),
+              1);
+
+    EXPECT_FALSE(dlg->btnEvetClick());
+
+    EXPECT_EQ(satir(no).kilitli, QStringLiteral("H"));
+    EXPECT_EQ(sonMesaj(), QStringLiteral("Siparişin kilidi başka bir kullanıcı tarafından açılmış.."));
+    EXPECT_EQ(sonTur(), Dikkat);
+    EXPECT_EQ(yenileme, 0);
+}
+
+// A lost connection goes to the program's handler (which reconnects), not into a message here.
+TEST_F(SiparisKilitTest, LostConnectionGoesToTheProgramsHandler)
+{
+    int bildirilen = 0;
+    hata::IsleyiciKapsami kapsam([&](const std::exception &e) {
+        EXPECT_TRUE(hata::BaglantiKoptu(e)) << e.what();
+        ++bildirilen;
+    });
+    db::Database baglanti = companydb::openFolder(temp.dir());
+    const qlonglong no = bekleyenSiparis(false);
+    TfrmSiparisKilit dlg(baglanti, user, properties);
+    dlg.edtSiparisNo->setText(QString::number(no));
+    dlg.kuyruguYenile = [this] { ++yenileme; };
+    dlg.edtSifre->setText(QStringLiteral("Gizli1"));
+    baglanti.close();
+
+    bool sonuc = true;
+    EXPECT_NO_THROW(sonuc = dlg.btnEvetClick());
+
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(bildirilen, 1);
+    EXPECT_EQ(satir(no).kilitli, QStringLiteral("H"));
     EXPECT_EQ(yenileme, 0);
 }
 
