@@ -66,5 +66,7 @@ DeploymentValues DeploymentValues::load(const QString &path)
     values.aracMarka = parseSwitch(ini.value(QStringLiteral("Ayarlar"), QStringLiteral("AracMarka")));
     values.posHttp = parseSwitch(ini.value(QStringLiteral("Ayarlar"), QStringLiteral("PosHttp")));
     values.sqlEncryption = text("Sunucu", "Sifreleme").trimmed();
+    values.erpDatabaseUser = text("Netsis", "VeritabaniKullanici").trimmed();
+    values.erpDatabasePassword = text("Netsis", "VeritabaniSifre");
     return values;
 }

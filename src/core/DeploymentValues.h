@@ -40,6 +40,10 @@ struct DeploymentValues {
     std::optional<bool> posHttp;
     // Encryption of the SQL Server connection: "optional" (default), "require" or "off".
     QString sqlEncryption;
+    // The database user and password with which the ERP opens its company (plain: the ERP's own
+    // fixed account, the same on every desk of one deployment).
+    QString erpDatabaseUser;
+    QString erpDatabasePassword;
 
     bool found = false;
 

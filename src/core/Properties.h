@@ -74,6 +74,9 @@ public:
     bool PosHttpIzinli() const { return m_deploy.posHttp.value_or(false); }
     // Dagitim.ini [Sunucu] Sifreleme: encryption of the SQL Server connection (empty: optional).
     QString SqlSifreleme() const { return m_deploy.sqlEncryption; }
+    // Dagitim.ini [Netsis]: the database account with which the ERP opens the company.
+    QString NetsisVeritabaniKullanici() const { return m_deploy.erpDatabaseUser; }
+    QString NetsisVeritabaniSifre() const { return m_deploy.erpDatabasePassword; }
     // Base address of the messaging service behind the representative's chat link: Dagitim.ini
     // [Firma] SohbetServisi, the public click-to-chat service when the key is missing.
     QString TemsilciSohbetServisi() const;

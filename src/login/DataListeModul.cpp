@@ -25,6 +25,20 @@ db::Database openConnection(const db::ConnectionSettings &settings)
 
 } // namespace
 
+QString TerminalSifreKolonu(int terminalNo)
+{
+    if (terminalNo < 1 || terminalNo > 12)
+        return QString();
+    return QStringLiteral("sifre") + QString::number(terminalNo);
+}
+
+db::ResultSet TerminalSifreleri(const db::Database &db, const QString &cariKod)
+{
+    return db.query(QStringLiteral("SELECT sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,"
+                                   "sifre11,sifre12 from tb_carisabit WHERE tb_carisabit.cari_kod=:cari_kod"),
+                    {{QStringLiteral("cari_kod"), cariKod}});
+}
+
 TDataListeModul::TDataListeModul(TProperties &properties, TProgramUser &user, QObject *parent)
     : QObject(parent), m_properties(properties), m_user(user)
 {
@@ -33,6 +47,7 @@ TDataListeModul::TDataListeModul(TProperties &properties, TProgramUser &user, QO
     tmrKontrol->setObjectName(QStringLiteral("tmrKontrol"));
     tmrKontrol->setInterval(60000);
     connector = openConnection;
+    netsisConnector = [](const db::ConnectionSettings &settings) { return db::Database::open(settings); };
     // An embedded demo database is local: no public-address lookup leaves the machine for it.
     machineInfo = [this] {
         const bool embedded = !m_properties.GomuluVeritabani().isEmpty();
@@ -75,6 +90,54 @@ db::ConnectionSettings TDataListeModul::baglantiAyarlari(const QString &applicat
     s.database = m_properties.decipherA(m_properties.DataBase());
     s.encryption = m_properties.SqlSifreleme();
     return s;
+}
+
+db::ConnectionSettings TDataListeModul::netsisBaglantiAyarlari() const
+{
+    db::ConnectionSettings s;
+    s.applicationName = QStringLiteral("B2B");
+    const QString embedded = m_properties.GomuluVeritabani();
+    if (!embedded.isEmpty()) {
+        // A connection of its own on the ERP file, not the company connection's attachment: the
+        // ERP's statements name its tables without a schema, and its reads stay out of the
+        // company connection's transactions, as on the server.
+        s.kind = db::ConnectionSettings::Kind::Embedded;
+        s.companyFile = QDir(embedded).filePath(companydb::erpFileName());
+        s.createMissingFiles = false;
+        return s;
+    }
+    s.kind = db::ConnectionSettings::Kind::SqlServer;
+    // The server may be given as "host,port", as SQL Server clients write it.
+    const QString sunucu = m_properties.vtHostName.trimmed();
+    const qsizetype virgul = sunucu.lastIndexOf(QLatin1Char(','));
+    bool portVar = false;
+    const int port = virgul > 0 ? sunucu.mid(virgul + 1).trimmed().toInt(&portVar) : 0;
+    s.host = portVar ? sunucu.left(virgul).trimmed() : sunucu;
+    if (portVar)
+        s.port = port;
+    s.user = m_properties.vtUserName;
+    s.password = m_properties.vtPassword;
+    s.database = m_properties.AktarimSirketi;
+    s.encryption = m_properties.SqlSifreleme();
+    return s;
+}
+
+bool TDataListeModul::NetsisBaglan()
+{
+    dbNetsis.close();
+    dbNetsis = db::Database();
+    try {
+        dbNetsis = netsisConnector(netsisBaglantiAyarlari());
+    } catch (const std::exception &e) {
+        dbNetsis = db::Database();
+        // Only the reason is shown: the connection values carry the ERP password.
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        UyariGoster(QStringLiteral("Netsis Server'e bağlanamadı !...") + QLatin1Char(' ')
+                        + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
+                    Dikkat);
+        return false;
+    }
+    return dbNetsis.isOpen();
 }
 
 QString TDataListeModul::BannerConnection() const

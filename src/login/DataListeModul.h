@@ -25,6 +25,12 @@ enum GirisSonucu {
     GirisTerminalYok = 8,
 };
 
+// The column of tb_carisabit that holds the password of a dealer's terminal: "sifre1" to
+// "sifre12"; empty for any other number. Only the validated number reaches the column name.
+QString TerminalSifreKolonu(int terminalNo);
+// The twelve terminal passwords of a customer account (no row when the account is unknown).
+db::ResultSet TerminalSifreleri(const db::Database &db, const QString &cariKod);
+
 // Login kinds as the login window passes them.
 enum GirisSekli { GirisPlasiyer = 0, GirisCari = 1 };
 
@@ -70,8 +76,16 @@ public:
     // The connection values for the current settings (host by the local/remote choice).
     db::ConnectionSettings baglantiAyarlari(const QString &applicationName) const;
 
+    // Opens dbNetsis (disconnecting it first when it is open) on the ERP server of the company
+    // settings, or on the demo ERP file beside the embedded company database. A failure shows
+    // "Netsis Server'e bağlanamadı !..." with the reason and leaves dbNetsis closed. True when open.
+    bool NetsisBaglan();
+    // The ERP database's connection values; the password is among them, so they are never logged.
+    db::ConnectionSettings netsisBaglantiAyarlari() const;
+
     // Seams: how a connection is opened and how the fingerprint is read (tests stay offline).
     std::function<db::Database(const db::ConnectionSettings &)> connector;
+    std::function<db::Database(const db::ConnectionSettings &)> netsisConnector;
     std::function<MachineInfo()> machineInfo;
     std::function<bool(const QString &host, int port)> portProbe;
 

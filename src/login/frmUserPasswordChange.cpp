@@ -142,17 +142,14 @@ bool TfrmUserPasswordChange::btnOkClick()
     QString kolon = QStringLiteral("sifre");
     db::ResultSet kayit;
     if (cari) {
-        // The column name is built from the validated number only; nothing typed reaches the text.
-        if (user.TerninalNo < 1 || user.TerninalNo > 12) {
+        kolon = TerminalSifreKolonu(user.TerninalNo);
+        if (kolon.isEmpty()) {
             return reddet(QStringLiteral("Terminal numaranız (%1) geçersiz. Şifre yalnızca 1 ile 12 arasındaki "
                                          "terminaller için değiştirilebilir...")
                               .arg(user.TerninalNo),
                           nullptr);
         }
-        kolon += QString::number(user.TerninalNo);
-        kayit = db.query(QStringLiteral("select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,"
-                                        "sifre10,sifre11,sifre12 from tb_carisabit where cari_kod=:cari_kod"),
-                         {{QStringLiteral("cari_kod"), kod}});
+        kayit = TerminalSifreleri(db, kod);
     } else {
         kayit = db.query(QStringLiteral("select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu"),
                          {{QStringLiteral("kodu"), kod}});

@@ -19,6 +19,7 @@ struct AnaPencereDiyaloglari {
     std::function<QString(TRehberListType tur, const QStringList &kisit)> rehber;
     std::function<void()> guncellemeSihirbazi;                      // the update wizard
     std::function<void()> hakkinda;                                 // the about box
+    std::function<int()> netsisSifre; // the account password dialog; its dialog result
 };
 
 // The places where the frame hands over to work areas that are built after it. Each entry is

@@ -61,6 +61,8 @@ public:
     TSepetSayfasi *sepetSayfasi() const { return m_sepet; }
     // The quantity dialog for one product; origin "liste" (search) or "sepet" (basket).
     bool MiktarDialogu(const QString &stokKodu, const QString &gonderimYeri);
+    // Asks the account password (TfrmNetsisSifre); true only when the dialog closed with OK.
+    bool IslemSorgu();
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
 
     // The first showing runs the start-up sequence; tests that only show the frame turn it off.

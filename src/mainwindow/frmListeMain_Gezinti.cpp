@@ -14,6 +14,7 @@
 #include "login/Watchdog.h"
 #include "login/frmGirisEkrani.h"
 #include "login/frmUserPasswordChange.h"
+#include "orders/frmNetsisSifre.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -70,6 +71,11 @@ void TfrmListeMain::GezintiyiBagla()
     });
 }
 
+bool TfrmListeMain::IslemSorgu()
+{
+    return diyaloglar.netsisSifre && diyaloglar.netsisSifre() == QDialog::Accepted;
+}
+
 void TfrmListeMain::VarsayilanDiyaloglar()
 {
     diyaloglar.girisEkrani = [this] {
@@ -87,6 +93,10 @@ void TfrmListeMain::VarsayilanDiyaloglar()
     diyaloglar.hakkinda = [this] {
         TfrmAbout hakkinda(this);
         hakkinda.exec();
+    };
+    diyaloglar.netsisSifre = [this] {
+        TfrmNetsisSifre sifre(*m_data, this);
+        return sifre.exec();
     };
     // The update wizard belongs to the update check, which is not part of this build yet: the
     // version step then ends the program with its message, as after a failed update.
