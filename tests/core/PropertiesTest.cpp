@@ -264,6 +264,9 @@ TEST(ShippedDeploymentTest, ValuesDecipherToAUsableDeployment)
     EXPECT_EQ(props.HostName(), props.decipherB(values.newHost)); // migrated on construction
     EXPECT_FALSE(props.CompanyWeb().isEmpty());
     EXPECT_FALSE(props.DisIpServisi().isEmpty());
+    // The ERP's own database account comes from the deployment, with its empty password.
+    EXPECT_EQ(props.NetsisVeritabaniKullanici(), "MDUWIRMA");
+    EXPECT_EQ(props.NetsisVeritabaniSifre(), QString());
 }
 
 } // namespace
