@@ -6,6 +6,7 @@
 // until it sees the other one asking for its own, and the other one gets in only after the first
 // has committed. The test binary starts itself twice as the workers.
 
+#include "IkiIsci.h"
 #include "test_sepet_fixture.h"
 
 #include "companydb/CompanyDatabase.h"
@@ -15,8 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <QThread>
 
@@ -187,25 +186,9 @@ TEST_F(SiparisEsZamanli, IkiSurecinGonderimleriCakisirSatirKaybolmazVeCiftlenmez
 {
     addProduct(kShort, 80, 20, 0, 0, 0, 0);
     setStock(kShort, 3); // a round asks for 5: the cancelling rounds cut it to 3
-    QList<QProcess *> workers;
-    for (const QString name : {QStringLiteral("A"), QStringLiteral("B")}) {
-        auto *p = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kFolderVariable), fx.dir());
-        env.insert(QString::fromLatin1(kNameVariable), name);
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QString::fromStdString(::testing::internal::GetArgvs().front()),
-                 {QStringLiteral("--gtest_filter=SiparisIsci.*")});
-        workers << p;
-    }
-    for (QProcess *p : workers) {
-        ASSERT_TRUE(p->waitForStarted(30000));
-        ASSERT_TRUE(p->waitForFinished(300000));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-    }
-    qDeleteAll(workers);
+    ikiIsciCalistir(fx.dir(), kFolderVariable, kNameVariable, QStringLiteral("SiparisIsci.*"));
+    if (HasFailure())
+        return;
 
     // The submissions met: a worker inside its transaction saw the other asking for its own, and
     // the other got in only after the first had committed (it waited, as the write lock makes it).

@@ -1,13 +1,12 @@
 // Document numbers of a series: 15 characters, never handed out twice, also to two processes
 // asking at the same time. The test binary starts itself twice as the workers.
 
+#include "IkiIsci.h"
 #include "ErpFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <QThread>
 
@@ -157,24 +156,9 @@ TEST(ErpSeriIsci, NumaraAl)
 
 TEST_F(ErpSeriesTest, IkiSurecAyniSeridenFarkliNumaraAlir)
 {
-    QList<QProcess *> workers;
-    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
-        auto *p = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kFolderVariable), fx.dir());
-        env.insert(QString::fromLatin1(kNameVariable), name);
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QString::fromStdString(::testing::internal::GetArgvs().front()), {QStringLiteral("--gtest_filter=ErpSeriIsci.*")});
-        workers << p;
-    }
-    for (QProcess *p : workers) {
-        ASSERT_TRUE(p->waitForStarted(30000));
-        ASSERT_TRUE(p->waitForFinished(300000));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-    }
-    qDeleteAll(workers);
+    ikiIsciCalistir(fx.dir(), kFolderVariable, kNameVariable, QStringLiteral("ErpSeriIsci.*"));
+    if (HasFailure())
+        return;
 
     QMap<QString, QString> owner; // number -> worker
     QMap<QString, QList<Request>> requests;
