@@ -87,14 +87,15 @@ private:
     QFile m_file;
 };
 
-// The peer is between asking for its transaction and ending its submission, or has finished.
+// The peer is between asking for its transaction and committing it, or has finished. Its
+// commit, not its stamp after it, lets this process in, so the stamp before the commit counts.
 std::optional<int> peerAsking(const QString &path)
 {
     int asking = -1;
     for (const Event &e : readLog(path)) {
         if (e.what == QLatin1String("istek"))
             asking = e.round;
-        else if (e.what == QLatin1String("son") && e.round == asking)
+        else if ((e.what == QLatin1String("kapat") || e.what == QLatin1String("son")) && e.round == asking)
             asking = -1;
         else if (e.what == QLatin1String("bitti"))
             return -2;
@@ -165,6 +166,9 @@ TEST(SiparisIsci, SepetDoldurVeSiparisVer)
                 .in("@NAKLIYE", false, db::DbType::Boolean).in("@SUBEKODU", "0").in("@DEPOKODU", QString())
                 .in("@GONDERENID", kCustomer).out("@MESAJ", db::DbType::String);
             sp.execute();
+            // Stamped before the commit: once it is done the peer may get in and stamp its
+            // entry before this process is scheduled again.
+            log.write("kapat", round);
             tx.commit();
             log.write("son", round);
             // Let the waiting peer in before asking again: the write lock is not handed out in
@@ -206,13 +210,14 @@ TEST_F(SiparisEsZamanli, IkiSurecinGonderimleriCakisirSatirKaybolmazVeCiftlenmez
             if (e.what != QLatin1String("gordu"))
                 continue;
             const std::optional<Event> inside = find(worker, "ic", e.round);
+            const std::optional<Event> closing = find(worker, "kapat", e.round);
             const std::optional<Event> done = find(worker, "son", e.round);
             const int peerRound = e.detail.toInt();
             const std::optional<Event> asked = find(other, "istek", peerRound);
             const std::optional<Event> peerInside = find(other, "ic", peerRound);
-            ASSERT_TRUE(inside && done && asked && peerInside);
-            EXPECT_LT(asked->at, done->at);        // the other asked while this one was inside
-            EXPECT_GT(peerInside->at, done->at);   // and got in only after this one had ended
+            ASSERT_TRUE(inside && closing && done && asked && peerInside);
+            EXPECT_LT(asked->at, closing->at);     // the other asked while this one was inside
+            EXPECT_GT(peerInside->at, closing->at); // and got in only once this one was committing
             EXPECT_LT(inside->at, e.at);
             ++overlaps[worker];
         }
