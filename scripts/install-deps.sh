@@ -10,7 +10,7 @@ PACKAGES=(
   unixodbc-dev unixodbc tdsodbc libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
-  libsecret-1-dev
+  libsecret-1-dev qt6-multimedia-dev
 )
 if [ "${1:-}" = "--with-tools" ]; then PACKAGES+=(imagemagick); fi
 

@@ -63,6 +63,9 @@ public:
     bool MiktarDialogu(const QString &stokKodu, const QString &gonderimYeri);
     // Asks the account password (TfrmNetsisSifre); true only when the dialog closed with OK.
     bool IslemSorgu();
+    // The equivalents order window (TfrmMuadilSiparis) for an equivalence group, with the product
+    // grid's column choices; every list with a "Muadil" column opens it through here.
+    void MuadilSiparisAc(const QString &muadilKod);
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
 
     // The first showing runs the start-up sequence; tests that only show the frame turn it off.
