@@ -6,6 +6,7 @@
 
 #include "SayfaKontrol.h"
 #include "basket/SepetSayfasi.h"
+#include "orders/SiparisBakiyeSayfasi.h"
 #include "mainwindow/search/AramaSayfasi.h"
 #include "core/Clock.h"
 #include "core/Properties.h"
@@ -28,6 +29,8 @@ void TfrmListeMain::gorunurYap(const QString &ad, bool gorunur)
     m_ekran.uygula(this, ad);
     if (m_sepet)
         m_sepet->kolonGorunurlugunuAyarla(ad, gorunur);
+    if (m_siparisBakiye)
+        m_siparisBakiye->kolonGorunurlugunuAyarla(ad, gorunur);
 }
 
 void TfrmListeMain::baslikVer(const QString &ad, const QString &baslik)
@@ -36,6 +39,8 @@ void TfrmListeMain::baslikVer(const QString &ad, const QString &baslik)
     m_ekran.uygula(this, ad);
     if (m_sepet)
         m_sepet->kolonBasligiVer(ad, baslik);
+    if (m_siparisBakiye)
+        m_siparisBakiye->kolonBasligiVer(ad, baslik);
 }
 
 void TfrmListeMain::FirmaAyarlariUygula()

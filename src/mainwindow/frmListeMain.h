@@ -21,6 +21,8 @@ class QHBoxLayout;
 class QLabel;
 class TAramaSayfasi;
 class TSepetSayfasi;
+class TSiparisBakiyeSayfasi;
+class TSiparisTakipSayfasi;
 class TStokBilgi;
 class QLineEdit;
 class QMenu;
@@ -59,6 +61,9 @@ public:
     TCanliBaglanti *canliBaglanti() const { return m_canli; }
     TAramaSayfasi *aramaSayfasi() const { return m_arama; }
     TSepetSayfasi *sepetSayfasi() const { return m_sepet; }
+    TSiparisTakipSayfasi *onaylanmamisSiparisSayfasi() const { return m_onaylanmamis; }
+    TSiparisTakipSayfasi *onaylanmisSiparisSayfasi() const { return m_onaylanmis; }
+    TSiparisBakiyeSayfasi *siparisBakiyeSayfasi() const { return m_siparisBakiye; }
     // The quantity dialog for one product; origin "liste" (search) or "sepet" (basket).
     bool MiktarDialogu(const QString &stokKodu, const QString &gonderimYeri);
     // Asks the account password (TfrmNetsisSifre); true only when the dialog closed with OK.
@@ -269,6 +274,9 @@ private:
     void VarsayilanKancalar();
     void AramaSayfasiniKur();
     void SepetSayfasiniKur();
+    void SiparisSayfalariniKur();
+    // The show event of a page of the work area "Sipariş".
+    void siparisSayfasiGosterildi(QWidget *sayfa);
     // The frame's action of a design name gives way to the work area's own, which takes over its
     // window-level shortcut and enabled state.
     void eylemiDevral(QAction *&uye, QAction *sayfaEylemi);
@@ -308,6 +316,8 @@ private:
     TCanliBaglanti *m_canli = nullptr; // this client's row among the live connections
     TAramaSayfasi *m_arama = nullptr;
     TSepetSayfasi *m_sepet = nullptr;
+    TSiparisTakipSayfasi *m_onaylanmamis = nullptr, *m_onaylanmis = nullptr;
+    TSiparisBakiyeSayfasi *m_siparisBakiye = nullptr;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     bool m_sevkiyatYerleriGosterildi = false;
     std::unique_ptr<FirmaAyarlari> m_firma;

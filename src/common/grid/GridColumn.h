@@ -25,6 +25,8 @@ struct GridColumn {
     QString summaryFormat;   // empty: the column's format for sums, plain digits for counts
     QString summaryText;     // put before the value, or around it when it holds "%1"
     bool cost = false;       // a cost column: own colour and weight, kept out of exports when hidden
+    bool memo = false;       // a long text: one line in the cell, whole in the hint and, on a
+                             // double-click, in a read-only box under the cell
 
     // The usual column: a field under a caption, with its width, design visibility and format.
     static GridColumn of(const QString &field, const QString &caption, int width = -1, bool visible = true,

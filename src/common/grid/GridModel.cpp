@@ -27,6 +27,7 @@ void GridModel::setGridLayout(const GridLayout &layout)
     beginResetModel();
     m_layout = layout;
     m_sortColumn = -1;
+    m_filters.clear();
     endResetModel();
     m_changingLayout = false;
 }
@@ -80,6 +81,7 @@ void GridModel::bindColumn(int column)
     const ResultSet &rs = resultSet();
     b.source = c.field.isEmpty() ? -1 : rs.columnIndex(c.field);
     b.cost = c.cost;
+    b.memo = c.memo;
     b.hint = c.hint.isEmpty() ? QVariant() : QVariant(c.hint);
     if (!c.iconMap.isEmpty()) {
         b.kind = Kind::Icon;
@@ -144,6 +146,14 @@ QIcon GridModel::loadIcon(const QString &name)
     return icon;
 }
 
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    // with a filter m_order lists exactly the rows shown, also when none is
+    return m_filters.isEmpty() ? db::ResultSetModel::rowCount(parent) : int(m_order.size());
+}
+
 int GridModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_layout.columns.size());
@@ -160,6 +170,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     const Bound &b = m_bound[size_t(column)];
     switch (role) {
     case Qt::DisplayRole:
+        if (b.memo && b.source >= 0)
+            return resultSet().str(sourceRow(row), b.source).simplified();
         return b.kind == Kind::Icon ? QVariant() : displayValue(b, sourceRow(row));
     case Qt::EditRole:
         return b.source < 0 ? QVariant() : resultSet().value(sourceRow(row), b.source);
@@ -170,6 +182,10 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             const QString hint = m_hintProvider(resultSet(), sourceRow(row), column);
             if (!hint.isEmpty())
                 return hint;
+        }
+        if (b.memo && b.hint.isNull() && b.source >= 0) {
+            const QString text = resultSet().str(sourceRow(row), b.source).trimmed();
+            return text.isEmpty() ? QVariant() : QVariant(text);
         }
         return b.hint;
     case Qt::BackgroundRole:
@@ -278,8 +294,10 @@ void GridModel::computeOrder()
 {
     m_order.clear();
     const int source = sourceColumn(m_sortColumn);
-    if (source < 0)
+    if (source < 0) {
+        applyFilters();
         return;
+    }
     const ResultSet &rs = resultSet();
     const int n = rs.rowCount();
     const Kind kind = m_bound[size_t(m_sortColumn)].kind;
@@ -344,6 +362,64 @@ void GridModel::computeOrder()
         std::stable_sort(m_order.begin(), m_order.end(), less);
     else
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) { return less(b, a); });
+    applyFilters();
+}
+
+QString GridModel::filterText(int column, int sourceRow) const
+{
+    const Bound &b = m_bound[size_t(column)];
+    if (b.source < 0)
+        return QString();
+    if (b.kind == Kind::Icon)
+        return resultSet().str(sourceRow, b.source).trimmed();
+    return displayValue(b, sourceRow).toString();
+}
+
+void GridModel::applyFilters()
+{
+    if (m_filters.isEmpty())
+        return;
+    const QLocale turkish(QLocale::Turkish);
+    if (m_order.empty()) {
+        m_order.resize(size_t(resultSet().rowCount()));
+        std::iota(m_order.begin(), m_order.end(), 0);
+    }
+    std::vector<int> kept;
+    kept.reserve(m_order.size());
+    for (const int row : m_order) {
+        bool match = true;
+        for (auto it = m_filters.cbegin(); match && it != m_filters.cend(); ++it) {
+            if (it.key() >= 0 && size_t(it.key()) < m_bound.size())
+                match = turkish.toLower(filterText(it.key(), row)).contains(it.value());
+        }
+        if (match)
+            kept.push_back(row);
+    }
+    m_order = std::move(kept);
+}
+
+void GridModel::setColumnFilter(int column, const QString &text)
+{
+    if (column < 0 || column >= m_layout.columns.size())
+        return;
+    const QString folded = QLocale(QLocale::Turkish).toLower(text.trimmed());
+    if (m_filters.value(column) == folded)
+        return;
+    beginResetModel();
+    if (folded.isEmpty())
+        m_filters.remove(column);
+    else
+        m_filters.insert(column, folded);
+    endResetModel(); // rebinding recomputes the shown rows
+}
+
+void GridModel::clearFilters()
+{
+    if (m_filters.isEmpty())
+        return;
+    beginResetModel();
+    m_filters.clear();
+    endResetModel();
 }
 
 void GridModel::sort(int column, Qt::SortOrder order)
@@ -361,9 +437,10 @@ void GridModel::sort(int column, Qt::SortOrder order)
     m_sortOrder = order;
     computeOrder();
 
+    const bool identity = m_order.empty() && m_filters.isEmpty();
     std::vector<int> position;
-    if (!m_order.empty()) {
-        position.resize(m_order.size());
+    if (!identity) {
+        position.assign(size_t(resultSet().rowCount()), -1); // -1: filtered out
         for (size_t i = 0; i < m_order.size(); ++i)
             position[size_t(m_order[i])] = int(i);
     }
@@ -371,7 +448,8 @@ void GridModel::sort(int column, Qt::SortOrder order)
     moved.reserve(persistent.size());
     for (qsizetype i = 0; i < persistent.size(); ++i) {
         const int src = sources[size_t(i)];
-        moved << index(position.empty() ? src : position[size_t(src)], persistent[i].column());
+        const int to = identity ? src : position[size_t(src)];
+        moved << (to < 0 ? QModelIndex() : index(to, persistent[i].column()));
     }
     changePersistentIndexList(persistent, moved);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -391,8 +469,8 @@ std::optional<double> GridModel::summaryValue(int column) const
         const int source = m_bound[size_t(column)].source;
         if (source >= 0) {
             const ResultSet &rs = resultSet();
-            for (int r = 0, n = rs.rowCount(); r < n; ++r)
-                sum += rs.toDouble(r, source);
+            for (int r = 0, n = rowCount(); r < n; ++r)
+                sum += rs.toDouble(sourceRow(r), source);
         }
         m_sums[size_t(column)] = sum;
         m_sumReady[size_t(column)] = true;

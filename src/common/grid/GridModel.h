@@ -55,10 +55,20 @@ public:
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
-    // Footer summary of a column over all rows: the count or sum, and its text.
+    // The filter row: a column's filter text keeps the rows whose shown text (an icon column: its
+    // code) contains it, letters compared in Turkish lower case. Filters of several columns must
+    // all match. They stay across a new result set (a reload keeps what the user filtered) and go
+    // with a new layout.
+    void setColumnFilter(int column, const QString &text);
+    QString columnFilter(int column) const { return m_filters.value(column); }
+    bool hasFilter() const { return !m_filters.isEmpty(); }
+    void clearFilters();
+
+    // Footer summary of a column over the rows shown: the count or sum, and its text.
     std::optional<double> summaryValue(int column) const;
     QString summaryText(int column) const;
 
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
@@ -84,6 +94,7 @@ private:
         QVariant alignment;
         QVariant hint;
         bool cost = false;
+        bool memo = false;
         // icons: one per distinct code, and per source row the code's icon (-1 none,
         // kIconUnknown not looked at yet), each row mapped when first asked for, so that a hidden
         // icon column or the rows never drawn cost nothing
@@ -96,6 +107,8 @@ private:
     void rebind();
     void bindColumn(int column);
     void computeOrder();
+    void applyFilters();
+    QString filterText(int column, int sourceRow) const;
     QVariant displayValue(const Bound &b, int sourceRow) const;
     QVariant iconValue(const Bound &b, int sourceRow) const;
     QVariant background(int row, int column, int sourceRow) const;
@@ -105,7 +118,8 @@ private:
     bool m_changingLayout = false;
     GridColors m_colors;
     std::vector<Bound> m_bound;
-    std::vector<int> m_order;
+    std::vector<int> m_order;   // shown rows in shown order; empty: all rows as they came
+    QMap<int, QString> m_filters; // column -> filter text, folded
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QVariant m_firstBrush, m_nextBrush, m_costBrush, m_costFont;

@@ -1,6 +1,9 @@
 #include "common/grid/GridView.h"
 
+#include "common/grid/GridFilterRow.h"
+
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
@@ -23,6 +26,8 @@ GridView::GridView(QWidget *parent)
     m_ownModel = new GridModel(this);
     m_footer = new GridFooter(this);
     m_footer->setObjectName(QStringLiteral("GridFooter"));
+    m_header = new GridHeader(this);
+    setHorizontalHeader(m_header);
 
     // Read-only grid, whole-row selection, no user editing or column moving.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -50,6 +55,25 @@ GridView::GridView(QWidget *parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
 
     setGridModel(m_ownModel);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) { showMemo(index); });
+}
+
+QWidget *GridView::showMemo(const QModelIndex &index)
+{
+    if (!index.isValid() || index.column() >= m_model->gridLayout().columns.size()
+        || !m_model->gridLayout().columns[index.column()].memo)
+        return nullptr;
+    auto *box = new QPlainTextEdit(this);
+    box->setObjectName(QStringLiteral("MemoPopup"));
+    box->setWindowFlags(Qt::Popup);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setReadOnly(true);
+    box->setPlainText(index.data(Qt::EditRole).toString());
+    const QRect cell = visualRect(index);
+    box->resize(std::max(cell.width(), 320), 140);
+    box->move(viewport()->mapToGlobal(cell.bottomLeft()));
+    box->show();
+    return box;
 }
 
 void GridView::setGridModel(GridModel *model)
@@ -136,7 +160,7 @@ void GridView::applyLayout()
             setColumnWidth(i, c.width);
     }
     if (layout.headerHeight > 0)
-        horizontalHeader()->setFixedHeight(layout.headerHeight);
+        horizontalHeader()->setFixedHeight(layout.headerHeight + m_header->filterRowHeight());
     const int rowHeight = layout.rowHeight > 0 ? layout.rowHeight : fontMetrics().height() + 6;
     verticalHeader()->setMinimumSectionSize(std::min(rowHeight, verticalHeader()->minimumSectionSize()));
     verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -166,6 +190,23 @@ QList<int> GridView::visibleColumnsInViewOrder() const
             out << logical;
     }
     return out;
+}
+
+void GridView::setFilterRowVisible(bool visible, const QString &prompt)
+{
+    m_header->filterRow()->setPrompt(prompt);
+    m_header->setFilterRowVisible(visible);
+    applyLayout();
+}
+
+bool GridView::isFilterRowVisible() const
+{
+    return m_header->isFilterRowVisible();
+}
+
+GridFilterRow *GridView::filterRow() const
+{
+    return m_header->filterRow();
 }
 
 bool GridView::hasFooter() const

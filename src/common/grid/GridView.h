@@ -5,7 +5,9 @@
 
 #include <QTableView>
 
+class GridFilterRow;
 class GridFooter;
+class GridHeader;
 
 // The program's grid: a read-only table over a GridModel that applies the model's layout (captions,
 // widths, hidden columns, header height, fixed row height, selection colours) and shows a footer
@@ -32,6 +34,15 @@ public:
     // Columns the user sees, in the order they stand on screen (model column numbers).
     QList<int> visibleColumnsInViewOrder() const;
 
+    // The filter row under the column captions, with the prompt it shows while nothing is filtered.
+    void setFilterRowVisible(bool visible, const QString &prompt = {});
+    bool isFilterRowVisible() const;
+    GridFilterRow *filterRow() const;
+    GridHeader *gridHeader() const { return m_header; }
+
+    // The read-only box of a memo cell (GridColumn::memo), as a double-click opens it.
+    QWidget *showMemo(const QModelIndex &index);
+
     GridFooter *footer() const { return m_footer; }
     bool hasFooter() const;
     // Where the footer draws a column's summary, in the footer's coordinates; empty when the
@@ -49,6 +60,7 @@ private:
     GridModel *m_model = nullptr;
     GridModel *m_ownModel = nullptr;
     GridFooter *m_footer = nullptr;
+    GridHeader *m_header = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
     QByteArray m_headerState; // column sizes and order kept across a reload of the rows
 };
