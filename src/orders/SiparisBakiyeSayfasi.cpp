@@ -37,25 +37,25 @@ QList<Tanim> tanimlar(bool stokAyrimi)
     auto k = [](const char *alan, const char *baslik, int genislik, const QString &bicim = {}) {
         return GridColumn::of(QLatin1String(alan), QString::fromUtf8(baslik), genislik, true, bicim);
     };
-    GridColumn muadil = k("muadil", "Muadil", 60);
+    GridColumn muadil = k("muadil", "Muadil", 55);
     muadil.iconMap = aramaikon::muadiller(stokAyrimi);
-    GridColumn durum = k("STOK_DURUM", "Stok Durumu", 85);
+    GridColumn durum = k("STOK_DURUM", "Stok Durumu", 90);
     durum.iconMap = aramaikon::durumlar();
     GridColumn bakiye = k("STOK_BAKIYE", "Bakiye", 70, kMiktar);
     bakiye.visible = false;
     return {
-        {"grdv_sb_FisNo", k("FISNO", "Sipariş No", 130)},
-        {"grdv_sb_Tarih", k("sthar_tarih", "Tarihi", 85, QStringLiteral("dd.MM.yyyy"))},
-        {"grdv_sb_StokKodu", k("stok_kodu", "Stok Kodu", 130)},
-        {"grdv_sb_StokAdi", k("stok_Adi", "Stok Adı", 260)},
-        {"grdv_sb_UreticiKodu", k("URETICI_KODU", "Üretici Kodu", 120)},
-        {"grdv_sb_Marka", k("MARKA", "Marka", 110)},
+        {"grdv_sb_FisNo", k("FISNO", "Sipariş No", 105)},
+        {"grdv_sb_Tarih", k("sthar_tarih", "Tarihi", 80, QStringLiteral("dd.MM.yyyy"))},
+        {"grdv_sb_StokKodu", k("stok_kodu", "Stok Kodu", 115)},
+        {"grdv_sb_StokAdi", k("stok_Adi", "Stok Adı", 240)},
+        {"grdv_sb_UreticiKodu", k("URETICI_KODU", "Üretici Kodu", 115)},
+        {"grdv_sb_Marka", k("MARKA", "Marka", 100)},
         {"grdv_sb_Muadil", muadil},
         {"grdv_sb_stokdurum", durum},
         {"grdv_sb_StokBakiye", bakiye},
-        {"grdv_sb_SiparisMiktari", k("STHAR_GCMIK", "Sipariş Miktarı", 95, kMiktar)},
-        {"grdv_sb_GonderilenMiktar", k("TESLIMMIK", "Gönderilen Miktar", 110, kMiktar)},
-        {"grdv_sb_KalanMiktar", k("KALANMIK", "Kalan Miktar", 90, kMiktar)},
+        {"grdv_sb_SiparisMiktari", k("STHAR_GCMIK", "Sipariş Miktarı", 105, kMiktar)},
+        {"grdv_sb_GonderilenMiktar", k("TESLIMMIK", "Gönderilen Miktar", 125, kMiktar)},
+        {"grdv_sb_KalanMiktar", k("KALANMIK", "Kalan Miktar", 95, kMiktar)},
     };
 }
 
@@ -105,6 +105,12 @@ TSiparisBakiyeSayfasi::TSiparisBakiyeSayfasi(const db::Database &db, const TProg
         [this](const db::ResultSet &, int row, int column) { return hucreIpucu(row, column); });
     grdSiparisBakiye->setContextMenuPolicy(Qt::CustomContextMenu);
     duzen->addWidget(grdSiparisBakiye, 1);
+    // New rows, a sort or a filter: the first row shown has the focus, so the menu acts on a row
+    // the user sees.
+    connect(grdSiparisBakiye->gridModel(), &QAbstractItemModel::modelReset, this, [this] {
+        if (grdSiparisBakiye->gridModel()->rowCount() > 0)
+            grdSiparisBakiye->setCurrentIndex(grdSiparisBakiye->gridModel()->index(0, 0));
+    });
     connect(grdSiparisBakiye, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { cxGridDBTableView1CellDblClick(i.row(), i.column()); });
 
@@ -201,8 +207,6 @@ void TSiparisBakiyeSayfasi::btnSiparisGetirClick()
                 grdSiparisBakiye->gridModel()->setColumnCaption(kolon(it.key()), it.value());
         }
         grdSiparisBakiye->setResultSet(std::move(sonuc));
-        if (grdSiparisBakiye->gridModel()->rowCount() > 0)
-            grdSiparisBakiye->setCurrentIndex(grdSiparisBakiye->gridModel()->index(0, 0));
     } catch (const std::exception &e) {
         hataBildir(e);
     }

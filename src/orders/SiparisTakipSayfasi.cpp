@@ -59,20 +59,20 @@ db::ResultSet satirlariAl(const db::ResultSet &kaynak, const QList<int> &satirla
 GridLayout TSiparisTakipSayfasi::SiparisGridDuzeni(Tur tur)
 {
     GridLayout l;
-    l.columns << kolon("siparis_no", "Siparis No", 90) << kolon("tarih", "Tarih", 120, kTarih);
+    l.columns << kolon("siparis_no", "Siparis No", 90) << kolon("tarih", "Tarih", 115, kTarih);
     if (tur == Tur::Onaylanmis)
-        l.columns << kolon("entegre_no", "Entegre No", 130) << kolon("onaylayan", "Onaylayan", 100)
-                  << kolon("AKTARAN", "Aktaran", 100) << kolon("onay_tarih", "Aktarım Tarihi", 120, kTarih);
-    l.columns << tutar("genel_toplam", "Genel Toplam", 110) << memo("siparis_not", "Mesaj", 320);
+        l.columns << kolon("entegre_no", "Entegre No", 130) << kolon("onaylayan", "Onaylayan", 90)
+                  << kolon("AKTARAN", "Aktaran", 90) << kolon("onay_tarih", "Aktarım Tarihi", 115, kTarih);
+    l.columns << tutar("genel_toplam", "Genel Toplam", 110) << memo("siparis_not", "Mesaj", tur == Tur::Onaylanmis ? 240 : 320);
     if (tur == Tur::Onaylanmis)
-        l.columns << memo("siparis_yanit", "Yanıt", 320);
+        l.columns << memo("siparis_yanit", "Yanıt", 240);
     return l;
 }
 
 GridLayout TSiparisTakipSayfasi::DetayGridDuzeni(Tur tur)
 {
     GridLayout l;
-    l.columns << kolon("stok_kodu", "Stok Kodu", 130) << kolon("stok_adi", "Stok Adı", 280)
+    l.columns << kolon("stok_kodu", "Stok Kodu", 130) << kolon("stok_adi", "Stok Adı", 330)
               << kolon("URETICI_KODU", "Üretici Kodu", 130);
     if (tur == Tur::Onaylanmis)
         l.columns << kolon("KAYIT_ID", "Kaydeden", 90) << kolon("GONDEREN_ID", "Gönderen", 90);
@@ -102,6 +102,7 @@ TSiparisTakipSayfasi::TSiparisTakipSayfasi(Tur tur, const db::Database &db, cons
     grdvSiparis->setObjectName(onayli ? QStringLiteral("view_onaylanmis_siparisler") : QStringLiteral("view_bekleyen_siparisler"));
     grdvSiparis->setGridLayout(SiparisGridDuzeni(tur));
     grdvSiparis->setFilterRowVisible(true, kFiltreIstemi);
+    grdvSiparis->horizontalHeader()->setStretchLastSection(true); // the last memo takes the rest
     grdvSiparis->setContextMenuPolicy(Qt::CustomContextMenu);
 
     tabDetay = new QTabWidget(grdSiparis);

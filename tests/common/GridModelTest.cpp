@@ -1,6 +1,8 @@
 #include "GridTestData.h"
 
+#include "common/grid/GridFilterRow.h"
 #include "common/grid/GridModel.h"
+#include "common/grid/GridView.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -280,3 +283,108 @@ TEST(GridLayoutTest, LookupByFieldIgnoresCase)
 }
 
 } // namespace
+
+namespace {
+
+QStringList shownCodes(const GridModel &model)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out << model.index(r, 0).data().toString();
+    return out;
+}
+
+} // namespace
+
+// A filter keeps the rows whose shown text holds it, with Turkish letters folded the Turkish way.
+TEST_F(GridModelTest, KeepsRowsWhoseShownTextHoldsTheFilter)
+{
+    struct Vaka {
+        int column;
+        const char *text;
+        QStringList rows;
+    };
+    const Vaka vakalar[] = {
+        {1, "filtre", {"FLT-100"}},
+        {1, "FİLTRE", {"FLT-100"}},        // İ folds to i
+        {1, "ŞANZIMAN", {"AMR-7"}},       // I folds to ı
+        {3, "15.250", {"FLT-100"}},       // the formatted amount as shown
+        {2, "5yok", {"AMR-7"}},           // an icon column by its code
+        {0, "-", {"FLT-100", "AMR-7", "BJ-3"}},
+        {0, "zzz", {}},
+        {0, "  ", {"FLT-100", "AMR-7", "BJ-3"}}, // blank: no filter
+    };
+    for (const Vaka &v : vakalar) {
+        SCOPED_TRACE(v.text);
+        model.clearFilters();
+        model.setColumnFilter(v.column, QString::fromUtf8(v.text));
+        EXPECT_EQ(shownCodes(model), v.rows);
+    }
+}
+
+TEST_F(GridModelTest, FiltersCombineAndFootersFollowTheShownRows)
+{
+    model.setColumnFilter(0, QStringLiteral("-"));
+    model.setColumnFilter(4, QStringLiteral("0"));
+    EXPECT_EQ(shownCodes(model), (QStringList{"AMR-7"}));
+    EXPECT_EQ(model.summaryText(0), QStringLiteral("Kayıt: 1"));
+    EXPECT_EQ(model.summaryValue(3), -42.5);
+    model.setColumnFilter(4, QString());
+    EXPECT_EQ(model.summaryText(0), QStringLiteral("Kayıt: 3"));
+}
+
+TEST_F(GridModelTest, SortFilterAndReloadWorkTogether)
+{
+    model.sort(0, Qt::AscendingOrder);
+    model.setColumnFilter(0, QStringLiteral("r"));
+    EXPECT_EQ(shownCodes(model), (QStringList{"AMR-7"}));
+    model.setColumnFilter(0, QStringLiteral("-"));
+    EXPECT_EQ(shownCodes(model), (QStringList{"AMR-7", "BJ-3", "FLT-100"}));
+    model.sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(shownCodes(model), (QStringList{"FLT-100", "BJ-3", "AMR-7"}));
+    model.setColumnFilter(0, QStringLiteral("flt"));
+    model.setResultSet(productRows()); // a reload keeps what the user filtered
+    EXPECT_EQ(shownCodes(model), (QStringList{"FLT-100"}));
+    model.setGridLayout(productLayout(icons)); // a new layout starts without
+    EXPECT_FALSE(model.hasFilter());
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+TEST_F(GridModelTest, MemoColumnShowsOneLineAndTheWholeTextAsHint)
+{
+    GridLayout layout;
+    GridColumn memo = GridColumn::of(QStringLiteral("not"), QStringLiteral("Mesaj"));
+    memo.memo = true;
+    layout.columns << memo;
+    model.setGridLayout(layout);
+    db::ResultSet rs;
+    rs.setColumns({"not"});
+    rs.appendRow({QStringLiteral("Acil\ngönderim  rica ederiz.")});
+    model.setResultSet(rs);
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("Acil gönderim rica ederiz."));
+    EXPECT_EQ(model.index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Acil\ngönderim  rica ederiz."));
+}
+
+// The view's filter row: off by default (the grid's header stays as it was), its prompt while
+// nothing is filtered, typing in a cell filters at once.
+TEST_F(GridModelTest, ViewFilterRow)
+{
+    GridView view;
+    view.setGridModel(&model);
+    view.resize(700, 300);
+    view.show();
+    const int header = view.horizontalHeader()->height();
+    EXPECT_FALSE(view.isFilterRowVisible());
+    view.setFilterRowVisible(true, QStringLiteral("Veriyi Filtrelemek İçin Tıklayınız"));
+    EXPECT_GT(view.horizontalHeader()->height(), header);
+    GridFilterRow *row = view.filterRow();
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(row->prompt(), QStringLiteral("Veriyi Filtrelemek İçin Tıklayınız"));
+    EXPECT_EQ(row->cellRect(1).width(), view.columnWidth(1));
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->cellRect(1).center());
+    ASSERT_NE(row->editor(), nullptr);
+    QTest::keyClicks(row->editor(), QStringLiteral("filt"));
+    EXPECT_EQ(shownCodes(model), (QStringList{"FLT-100"}));
+    view.setFilterRowVisible(false);
+    EXPECT_EQ(view.horizontalHeader()->height(), header);
+}

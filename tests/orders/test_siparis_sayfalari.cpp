@@ -12,6 +12,7 @@
 #include "core/Properties.h"
 
 #include <QDateEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLocale>
 #include <QSet>
@@ -433,4 +434,24 @@ TEST_F(SiparisSayfalariTest, BalanceErrorGoesToTheHandlerAndTheGridKeepsItsRows)
     sayfa->btnSiparisGetirClick();
     EXPECT_EQ(hatalar.size(), 1);
     EXPECT_EQ(sayfa->satirSayisi(), once);
+}
+
+// The message columns are read-only memos: one line in the cell, the whole text in a box that
+// cannot be edited.
+TEST_F(SiparisSayfalariTest, MessageColumnsOpenAReadOnlyBox)
+{
+    db().exec(QStringLiteral("UPDATE tb_siparis SET siparis_yanit = :Y WHERE cari_kodu = '1203' AND onaylanmis = 'E'"),
+              {{QStringLiteral("Y"), QStringLiteral("Yarın sevk edilecek.\nKargo: Aras")}});
+    auto sayfa = takip(Tur::Onaylanmis);
+    sayfa->Yukle();
+    const int yanit = kolonu(sayfa->grdvSiparis, QStringLiteral("Yanıt"));
+    const QModelIndex hucre = sayfa->grdvSiparis->gridModel()->index(0, yanit);
+    EXPECT_EQ(hucre.data().toString(), QStringLiteral("Yarın sevk edilecek. Kargo: Aras"));
+    QWidget *kutu = sayfa->grdvSiparis->showMemo(hucre);
+    auto *metin = qobject_cast<QPlainTextEdit *>(kutu);
+    ASSERT_NE(metin, nullptr);
+    EXPECT_TRUE(metin->isReadOnly());
+    EXPECT_EQ(metin->toPlainText(), QStringLiteral("Yarın sevk edilecek.\nKargo: Aras"));
+    kutu->close();
+    EXPECT_EQ(sayfa->grdvSiparis->showMemo(sayfa->grdvSiparis->gridModel()->index(0, 0)), nullptr);
 }
