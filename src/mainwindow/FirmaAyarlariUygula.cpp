@@ -203,5 +203,6 @@ void TfrmListeMain::YetkileriUygula(const CariYetkileri &yetki)
     if (yetki.MIKTAR_GOSTERME) {
         gorunurYap(QStringLiteral("grdAramaViewBakiye"), false);
         gorunurYap(QStringLiteral("Grdv_Spt_Bakiye"), false);
+        gorunurYap(QStringLiteral("grdv_sb_StokBakiye"), false); // the order balances' stock quantity
     }
 }

@@ -148,3 +148,35 @@ TEST(SiparisSayfalari, OrderOperationsButtonOnlyForSalesReps)
         EXPECT_EQ(!fx.frm->siparisBakiyeSayfasi()->btnSiparisIslem->isHidden(), plasiyer);
     }
 }
+
+// The balance page's "Bakiye" follows the stock-quantity flag of the visibility profile, and the
+// permission that hides stock quantities hides it as well.
+TEST(SiparisSayfalari, BalanceColumnFollowsTheProfileAndThePermission)
+{
+    struct Vaka {
+        const char *ad;
+        int bayrak;
+        int miktarGosterme;
+        bool gorunur;
+    };
+    const Vaka vakalar[] = {
+        {"flag on", 1, 0, true},
+        {"flag off", 0, 0, false},
+        {"flag on, quantities not shown", 1, 1, false},
+    };
+    for (const Vaka &v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        AnaPencereFixture fx;
+        fx.sql(QStringLiteral("update tb_carisabit set kl_bakiye = :b where cari_kod = '1203'"), {{QStringLiteral("b"), v.bayrak}});
+        fx.sql(QStringLiteral("update tb_cariyetki set MIKTAR_GOSTERME = :m where cari_kod = '1203'"),
+               {{QStringLiteral("m"), v.miktarGosterme}});
+        fx.kurBayi();
+        ASSERT_TRUE(fx.baslat());
+        const GridModel *m = fx.frm->siparisBakiyeSayfasi()->grdSiparisBakiye->gridModel();
+        const int bakiye = TSiparisBakiyeSayfasi::KolonAdlari().indexOf(QStringLiteral("grdv_sb_StokBakiye"));
+        ASSERT_GE(bakiye, 0);
+        EXPECT_EQ(m->headerData(bakiye, Qt::Horizontal).toString(), QStringLiteral("Bakiye"));
+        EXPECT_EQ(m->gridLayout().columns[bakiye].visible, v.gorunur);
+        EXPECT_EQ(!fx.frm->siparisBakiyeSayfasi()->grdSiparisBakiye->isColumnHidden(bakiye), v.gorunur);
+    }
+}

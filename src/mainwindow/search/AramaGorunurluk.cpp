@@ -26,7 +26,8 @@ const QList<ProfilBayragi> &profilBayraklari()
                              QStringLiteral("grdAramaViewStokDurumu2")}, true, {QStringLiteral("grdv_Spt_stokdurum")}),
         s("kl_TedarikciDurum", "grdAramaViewFabrikaStok", {QStringLiteral("grdSepetViewFabrikaStok")}),
         b("kl_bakiye", {QStringLiteral("grdAramaViewBakiye"), QStringLiteral("grdAramaViewBakiye1"),
-                        QStringLiteral("grdAramaViewBakiye2")}, true, {QStringLiteral("Grdv_Spt_Bakiye")}),
+                        QStringLiteral("grdAramaViewBakiye2")}, true,
+          {QStringLiteral("Grdv_Spt_Bakiye"), QStringLiteral("grdv_sb_StokBakiye")}),
         s("kl_liste_fiyati", "grdAramaViewListeFiyati", {QStringLiteral("Grdv_Spt_ListeFiyati")}),
         b("kl_kampanya_fiyati", {QStringLiteral("grdAramaViewKampanyaFiyati")}),
         s("kl_isk1", "grdAramaViewIsk1", {QStringLiteral("grdv_Spt_isk1")}),
@@ -101,7 +102,8 @@ bool yetkiIzinVerir(const CariYetkileri &yetki, const QString &kolon)
         return yetki.RESIM_GOSTER;
     if (kolon == QLatin1String("grdAramaViewmuadil") || kolon == QLatin1String("grdv_spt_Muadil"))
         return yetki.MUADIL_GOSTER;
-    if (kolon.startsWith(QLatin1String("grdAramaViewBakiye")) || kolon == QLatin1String("Grdv_Spt_Bakiye"))
+    if (kolon.startsWith(QLatin1String("grdAramaViewBakiye")) || kolon == QLatin1String("Grdv_Spt_Bakiye")
+        || kolon == QLatin1String("grdv_sb_StokBakiye"))
         return !yetki.MIKTAR_GOSTERME;
     return true;
 }
