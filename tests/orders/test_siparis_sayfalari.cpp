@@ -455,3 +455,23 @@ TEST_F(SiparisSayfalariTest, MessageColumnsOpenAReadOnlyBox)
     kutu->close();
     EXPECT_EQ(sayfa->grdvSiparis->showMemo(sayfa->grdvSiparis->gridModel()->index(0, 0)), nullptr);
 }
+
+// A sales rep's copy is written as the rep's: the rep flag, the rep code and the rep as sender.
+TEST_F(SiparisSayfalariTest, RepReorderWritesTheLinesAsTheRep)
+{
+    user.Plasiyermi = QStringLiteral("E");
+    user.PlasiyerKodu = QStringLiteral("P07");
+    user.TerninalNo = 5;
+    db().exec(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '1203'"));
+    auto sayfa = takip(Tur::Onaylanmis);
+    sayfa->Yukle();
+    ASSERT_GE(sayfa->odakSiparisNo(), 0);
+    seam.answers = {true};
+    sayfa->mmOncekiSiparisClick();
+    const int hepsi = sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = '1203'"));
+    EXPECT_GT(hepsi, 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = '1203' AND plasiyermi = 'E'"
+                                  " AND plasiyer_kodu = 'P07' AND kayit_id = 'P07' AND terminal_no = 5")),
+              hepsi);
+    EXPECT_EQ(seam.shown.last().text, QStringLiteral("Siparişin tüm kalemleri sepete eklendi"));
+}
