@@ -41,15 +41,15 @@ QList<Tanim> tanimlar(bool stokAyrimi)
     muadil.iconMap = aramaikon::muadiller(stokAyrimi);
     GridColumn durum = k("STOK_DURUM", "Stok Durumu", 90);
     durum.iconMap = aramaikon::durumlar();
-    GridColumn bakiye = k("STOK_BAKIYE", "Bakiye", 70, kMiktar);
+    GridColumn bakiye = k("STOK_BAKIYE", "Bakiye", 65, kMiktar);
     bakiye.visible = false;
     return {
-        {"grdv_sb_FisNo", k("FISNO", "Sipariş No", 105)},
+        {"grdv_sb_FisNo", k("FISNO", "Sipariş No", 95)},
         {"grdv_sb_Tarih", k("sthar_tarih", "Tarihi", 80, QStringLiteral("dd.MM.yyyy"))},
         {"grdv_sb_StokKodu", k("stok_kodu", "Stok Kodu", 115)},
-        {"grdv_sb_StokAdi", k("stok_Adi", "Stok Adı", 240)},
-        {"grdv_sb_UreticiKodu", k("URETICI_KODU", "Üretici Kodu", 115)},
-        {"grdv_sb_Marka", k("MARKA", "Marka", 100)},
+        {"grdv_sb_StokAdi", k("stok_Adi", "Stok Adı", 210)},
+        {"grdv_sb_UreticiKodu", k("URETICI_KODU", "Üretici Kodu", 110)},
+        {"grdv_sb_Marka", k("MARKA", "Marka", 95)},
         {"grdv_sb_Muadil", muadil},
         {"grdv_sb_stokdurum", durum},
         {"grdv_sb_StokBakiye", bakiye},
