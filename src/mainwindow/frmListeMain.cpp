@@ -123,6 +123,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
         m_bekci->ActivePrg();
     AramaSayfasiniKur();
     SepetSayfasiniKur();
+    SatisDestekSayfalariniKur();
 }
 
 void TfrmListeMain::AltBolgeOlustur()

@@ -21,6 +21,8 @@ class QHBoxLayout;
 class QLabel;
 class TAramaSayfasi;
 class TSepetSayfasi;
+class TSiparisOnaySayfasi;
+class BildirimSesi;
 class TStokBilgi;
 class QLineEdit;
 class QMenu;
@@ -59,6 +61,12 @@ public:
     TCanliBaglanti *canliBaglanti() const { return m_canli; }
     TAramaSayfasi *aramaSayfasi() const { return m_arama; }
     TSepetSayfasi *sepetSayfasi() const { return m_sepet; }
+    TSiparisOnaySayfasi *siparisOnaySayfasi() const { return m_siparisOnay; }
+    // The alert sound of sales support, loaded at start-up (kancalar.bildirimSesiYukle); tests put
+    // a recording one in its place.
+    std::shared_ptr<BildirimSesi> bildirimSesi;
+    // A desktop alert whose click opens the approval queue.
+    void PopupMessage(const QString &mesaj, const QString &adet);
     // The quantity dialog for one product; origin "liste" (search) or "sepet" (basket).
     bool MiktarDialogu(const QString &stokKodu, const QString &gonderimYeri);
     // Asks the account password (TfrmNetsisSifre); true only when the dialog closed with OK.
@@ -269,6 +277,7 @@ private:
     void VarsayilanKancalar();
     void AramaSayfasiniKur();
     void SepetSayfasiniKur();
+    void SatisDestekSayfalariniKur();
     // The frame's action of a design name gives way to the work area's own, which takes over its
     // window-level shortcut and enabled state.
     void eylemiDevral(QAction *&uye, QAction *sayfaEylemi);
@@ -308,6 +317,7 @@ private:
     TCanliBaglanti *m_canli = nullptr; // this client's row among the live connections
     TAramaSayfasi *m_arama = nullptr;
     TSepetSayfasi *m_sepet = nullptr;
+    TSiparisOnaySayfasi *m_siparisOnay = nullptr;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     bool m_sevkiyatYerleriGosterildi = false;
     std::unique_ptr<FirmaAyarlari> m_firma;
