@@ -52,9 +52,9 @@ QList<Tanim> tanimlar()
     kilit.iconMap = {{QStringLiteral("E"), QStringLiteral(":/siparisonay/kilit.png")}};
     t.append({"grdv_Kilit", kilit});
     t.append({"grdv_CariKodu", k("cari_kodu", "Cari Kodu", 80)});
-    t.append({"grdv_KosulKodu", k("KOSUL_KODU", "Koşul Kodu", 75)});
-    t.append({"grdv_PlasiyerKodu", k("PLASIYER_KODU", "Plasiyer Kodu", 85)});
-    t.append({"grdv_MuhasebeOnay", k("muhasebe_onay", "Muhasebe Onay", 95)});
+    t.append({"grdv_KosulKodu", k("KOSUL_KODU", "Koşul Kodu", 85)});
+    t.append({"grdv_PlasiyerKodu", k("PLASIYER_KODU", "Plasiyer Kodu", 100)});
+    t.append({"grdv_MuhasebeOnay", k("muhasebe_onay", "Muhasebe Onay", 115)});
     t.append({"grdv_CariIsim", k("cari_isim", "Cari İsim", 220)});
     t.append({"grdv_Ilce", k("ILCE", "İlçe", 90)});
     t.append({"grdv_Il", k("IL", "İl", 80)});
@@ -65,7 +65,7 @@ QList<Tanim> tanimlar()
     tutar.summaryFormat = QStringLiteral("###,##0.00");
     t.append({"grdv_Tutar", tutar});
     t.append({"grdv_SiparisNot", k("siparis_not", "Siparis Not", 180)});
-    GridColumn durum = k("ONAYLANMIS", "İşlem Durumu", 140);
+    GridColumn durum = k("ONAYLANMIS", "İşlem Durumu", 155);
     durum.iconMap = {{QStringLiteral("H"), QStringLiteral(":/siparisonay/beklemede.png")},
                      {QStringLiteral("E"), QStringLiteral(":/siparisonay/aktarildi.png")},
                      {QStringLiteral("X"), QStringLiteral(":/siparisonay/hata.png")}};

@@ -1,5 +1,6 @@
 #include "orders/SiparisOnaySayfasi.h"
 #include "orders/frmSiparisKilit.h"
+#include "orders/test_siparis_onay_gridi.h"
 
 #include "common/grid/GridNavigator.h"
 #include "common/grid/GridView.h"
@@ -48,7 +49,7 @@ TEST(OnayDuyurusu, AnnouncesOnlyWhenTheQueueIsNotInFrontOfTheActiveProgram)
     }
 }
 
-class SiparisOnayTest : public ::testing::Test {
+class SiparisOnayTest : public ::testing::Test, public KuyrukGridi {
 protected:
     companydb::TemporaryCompanyDatabase temp;
     QTemporaryDir programDir;
@@ -56,7 +57,7 @@ protected:
     TProgramUser user;
     RecordingMessageSeam seam;
     ScopedMessageSeam scopedSeam{&seam};
-    std::unique_ptr<TSiparisOnaySayfasi> sayfa;
+    std::unique_ptr<TSiparisOnaySayfasi> m_sayfa;
     int sesler = 0;
     QList<QPair<QString, QString>> uyarilar;
     bool onunde = false;
@@ -65,34 +66,15 @@ protected:
     {
         user.KullaniciTipi = 2;
         user.KullaniciKodu = QStringLiteral("D01");
-        sayfa = std::make_unique<TSiparisOnaySayfasi>(temp.db(), user, properties);
-        sayfa->resize(1200, 500);
-        sayfa->kuyrukOnunde = [this] { return onunde; };
-        sayfa->programEtkin = [] { return true; };
-        sayfa->sesCal = [this] { ++sesler; };
-        sayfa->masaustuUyarisi = [this](const QString &m, const QString &a) { uyarilar.append({m, a}); };
+        m_sayfa = std::make_unique<TSiparisOnaySayfasi>(temp.db(), user, properties);
+        sayfa().resize(1200, 500);
+        sayfa().kuyrukOnunde = [this] { return onunde; };
+        sayfa().programEtkin = [] { return true; };
+        sayfa().sesCal = [this] { ++sesler; };
+        sayfa().masaustuUyarisi = [this](const QString &m, const QString &a) { uyarilar.append({m, a}); };
     }
 
-    GridView &grid() { return *sayfa->cxGridDBTableView8; }
-    int kolon(const QString &alan) { return grid().gridModel()->gridLayout().indexOf(alan); }
-    QString hucre(int satir, const QString &alan, int rol = Qt::DisplayRole)
-    {
-        return grid().model()->index(satir, kolon(alan)).data(rol).toString();
-    }
-    // The grid row of an order, -1 when the queue does not show it.
-    int satirOf(qlonglong no)
-    {
-        for (int r = 0; r < grid().model()->rowCount(); ++r)
-            if (hucre(r, QStringLiteral("siparis_no")).toLongLong() == no)
-                return r;
-        return -1;
-    }
-    void odakla(qlonglong no)
-    {
-        const int r = satirOf(no);
-        ASSERT_GE(r, 0) << no;
-        grid().setCurrentIndex(grid().model()->index(r, kolon(QStringLiteral("cari_kodu"))));
-    }
+    TSiparisOnaySayfasi &sayfa() override { return *m_sayfa; }
     qlonglong siparis(const QString &kosul)
     {
         const db::ResultSet r = temp.db().query(
@@ -110,12 +92,12 @@ protected:
 
 TEST_F(SiparisOnayTest, TopPanelStartsWithEveryBoxTickedAndTheQueueColumnsInOrder)
 {
-    EXPECT_EQ(sayfa->btnSiparisAc->text(), QStringLiteral("Sipariş Aç"));
-    EXPECT_EQ(sayfa->btnYenile->text(), QStringLiteral("Yenile"));
-    EXPECT_EQ(sayfa->btnKilitle->text(), QStringLiteral("Kilitle / Aç"));
-    for (QCheckBox *c : {sayfa->chkSes, sayfa->chkMesaj, sayfa->chkKilit})
+    EXPECT_EQ(sayfa().btnSiparisAc->text(), QStringLiteral("Sipariş Aç"));
+    EXPECT_EQ(sayfa().btnYenile->text(), QStringLiteral("Yenile"));
+    EXPECT_EQ(sayfa().btnKilitle->text(), QStringLiteral("Kilitle / Aç"));
+    for (QCheckBox *c : {sayfa().chkSes, sayfa().chkMesaj, sayfa().chkKilit})
         EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
-    EXPECT_EQ(sayfa->chkKilit->text(), QStringLiteral("Kilitliler Gelmesin"));
+    EXPECT_EQ(sayfa().chkKilit->text(), QStringLiteral("Kilitliler Gelmesin"));
 
     QStringList basliklar;
     for (int c = 0; c < grid().model()->columnCount(); ++c)
@@ -126,21 +108,21 @@ TEST_F(SiparisOnayTest, TopPanelStartsWithEveryBoxTickedAndTheQueueColumnsInOrde
     EXPECT_TRUE(grid().isColumnHidden(0));
     for (int c = 1; c < grid().model()->columnCount(); ++c)
         EXPECT_FALSE(grid().isColumnHidden(c)) << c;
-    EXPECT_EQ(sayfa->mmHataGoster->text(), QStringLiteral("Hata  Göster"));
+    EXPECT_EQ(sayfa().mmHataGoster->text(), QStringLiteral("Hata  Göster"));
 }
 
 TEST_F(SiparisOnayTest, LockedOrdersComeOnlyWhenTheBoxIsUntickedWithTheirPictureAndReason)
 {
     const qlonglong kilitli = siparis(QStringLiteral("onaylanmis='H' and kilitli='E'"));
     const qlonglong acik = siparis(QStringLiteral("onaylanmis='H' and kilitli='H'"));
-    sayfa->btnYenile->click();
+    sayfa().btnYenile->click();
     EXPECT_EQ(satirOf(kilitli), -1);
     EXPECT_GE(satirOf(acik), 0);
     const int kilitsizSayi = grid().model()->rowCount();
 
     // Unticked, KILIT goes without a value: every waiting or failed order, locked ones too.
-    sayfa->chkKilit->setChecked(false);
-    sayfa->btnYenile->click();
+    sayfa().chkKilit->setChecked(false);
+    sayfa().btnYenile->click();
     const int hepsi = temp.db().scalar(QStringLiteral("select count(*) from tb_siparis where onaylanmis in ('H','X')")).toInt();
     EXPECT_EQ(grid().model()->rowCount(), hepsi);
     EXPECT_GT(hepsi, kilitsizSayi);
@@ -157,8 +139,8 @@ TEST_F(SiparisOnayTest, LockedOrdersComeOnlyWhenTheBoxIsUntickedWithTheirPicture
 
 TEST_F(SiparisOnayTest, StateAmountAndFooterShowInTheTurkishForm)
 {
-    sayfa->chkKilit->setChecked(false);
-    sayfa->btnYenile->click();
+    sayfa().chkKilit->setChecked(false);
+    sayfa().btnYenile->click();
     const qlonglong hatali = siparis(QStringLiteral("onaylanmis='X'"));
     const qlonglong bekleyen = siparis(QStringLiteral("onaylanmis='H'"));
     const QModelIndex durumX = grid().model()->index(satirOf(hatali), kolon(QStringLiteral("ONAYLANMIS")));
@@ -189,7 +171,7 @@ TEST_F(SiparisOnayTest, StateAmountAndFooterShowInTheTurkishForm)
 TEST_F(SiparisOnayTest, ALoadAnnouncesTheLastOrderUnlessTheQueueIsInFront)
 {
     onunde = false;
-    sayfa->tmrSiparisOnayTimer();
+    sayfa().tmrSiparisOnayTimer();
     const int n = grid().model()->rowCount();
     ASSERT_GT(n, 1);
     EXPECT_EQ(sesler, 1);
@@ -199,36 +181,36 @@ TEST_F(SiparisOnayTest, ALoadAnnouncesTheLastOrderUnlessTheQueueIsInFront)
     EXPECT_EQ(uyarilar[0].first, hucre(n - 1, QStringLiteral("cari_kodu")) + QLatin1Char(' ') + hucre(n - 1, QStringLiteral("cari_isim")));
     EXPECT_EQ(uyarilar[0].second, QString::number(n));
 
-    sayfa->chkSes->setChecked(false);
-    sayfa->tmrSiparisOnayTimer();
+    sayfa().chkSes->setChecked(false);
+    sayfa().tmrSiparisOnayTimer();
     EXPECT_EQ(sesler, 1);
     EXPECT_EQ(uyarilar.size(), 2);
 
     // In front of the active program: nothing, and the user keeps the row he was on.
     onunde = true;
-    sayfa->chkSes->setChecked(true);
+    sayfa().chkSes->setChecked(true);
     grid().setCurrentIndex(grid().model()->index(0, 1));
-    sayfa->btnYenile->click();
+    sayfa().btnYenile->click();
     EXPECT_EQ(sesler, 1);
     EXPECT_EQ(uyarilar.size(), 2);
     EXPECT_EQ(grid().currentIndex().row(), 0);
 
     // In front but another application is active: announced again.
-    sayfa->programEtkin = [] { return false; };
-    sayfa->btnYenile->click();
+    sayfa().programEtkin = [] { return false; };
+    sayfa().btnYenile->click();
     EXPECT_EQ(sesler, 2);
     EXPECT_EQ(uyarilar.size(), 3);
 }
 
 TEST_F(SiparisOnayTest, ARefreshThatFailsIsSwallowedAndKeepsTheRows)
 {
-    sayfa->btnYenile->click();
+    sayfa().btnYenile->click();
     const int n = grid().model()->rowCount();
     ASSERT_GT(n, 0);
     sesler = 0;
     temp.db().exec(QStringLiteral("alter table tb_siparis rename to tb_siparis_yok"));
-    EXPECT_NO_THROW(sayfa->tmrSiparisOnayTimer());
-    sayfa->btnYenile->click();
+    EXPECT_NO_THROW(sayfa().tmrSiparisOnayTimer());
+    sayfa().btnYenile->click();
     EXPECT_TRUE(seam.shown.isEmpty());
     EXPECT_EQ(grid().model()->rowCount(), n);
     EXPECT_EQ(sesler, 0);
@@ -237,19 +219,19 @@ TEST_F(SiparisOnayTest, ARefreshThatFailsIsSwallowedAndKeepsTheRows)
 TEST_F(SiparisOnayTest, OpeningALockedOrderIsRefusedAndTheDimmingComesBackInEveryCase)
 {
     QStringList olaylar;
-    sayfa->modalKarartma = [&](bool acik) { olaylar << (acik ? QStringLiteral("ac") : QStringLiteral("kapat")); };
+    sayfa().modalKarartma = [&](bool acik) { olaylar << (acik ? QStringLiteral("ac") : QStringLiteral("kapat")); };
     QStringList acilan;
-    sayfa->siparisDetay = [&](const QString &no) {
+    sayfa().siparisDetay = [&](const QString &no) {
         olaylar << QStringLiteral("detay");
         acilan << no;
     };
-    sayfa->chkKilit->setChecked(false);
+    sayfa().chkKilit->setChecked(false);
     onunde = true;
-    sayfa->show();
-    sayfa->btnYenile->click();
+    sayfa().show();
+    sayfa().btnYenile->click();
 
     odakla(siparis(QStringLiteral("onaylanmis='H' and kilitli='E'")));
-    sayfa->btnSiparisAc->click();
+    sayfa().btnSiparisAc->click();
     ASSERT_EQ(seam.shown.size(), 1);
     EXPECT_EQ(seam.shown[0].text, QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."));
     EXPECT_EQ(seam.shown[0].kind, int(Dikkat));
@@ -260,7 +242,7 @@ TEST_F(SiparisOnayTest, OpeningALockedOrderIsRefusedAndTheDimmingComesBackInEver
     olaylar.clear();
     const qlonglong acik = siparis(QStringLiteral("onaylanmis='H' and kilitli='H'"));
     odakla(acik);
-    sayfa->btnSiparisAc->click();
+    sayfa().btnSiparisAc->click();
     EXPECT_EQ(acilan, QStringList{QString::number(acik)});
     EXPECT_EQ(olaylar, (QStringList{"kapat", "detay", "ac"}));
     odakla(acik);
@@ -273,12 +255,12 @@ TEST_F(SiparisOnayTest, OpeningALockedOrderIsRefusedAndTheDimmingComesBackInEver
     // A detail that fails: reported, the dimming back on.
     olaylar.clear();
     QStringList hatalar;
-    sayfa->hataBildir = [&](const std::exception &e) { hatalar << QString::fromUtf8(e.what()); };
-    sayfa->siparisDetay = [&](const QString &) {
+    sayfa().hataBildir = [&](const std::exception &e) { hatalar << QString::fromUtf8(e.what()); };
+    sayfa().siparisDetay = [&](const QString &) {
         olaylar << QStringLiteral("detay");
         throw std::runtime_error("detay açılamadı");
     };
-    sayfa->btnSiparisAc->click();
+    sayfa().btnSiparisAc->click();
     EXPECT_EQ(olaylar, (QStringList{"kapat", "detay", "ac"}));
     EXPECT_EQ(hatalar, QStringList{QStringLiteral("detay açılamadı")});
 }
@@ -286,17 +268,17 @@ TEST_F(SiparisOnayTest, OpeningALockedOrderIsRefusedAndTheDimmingComesBackInEver
 TEST_F(SiparisOnayTest, ErrorEntryIsOfferedOnlyForAFailedTransfer)
 {
     QStringList gosterilen;
-    sayfa->hataGoster = [&](const QString &no, const QString &hata) { gosterilen << no + QLatin1Char('|') + hata; };
-    sayfa->chkKilit->setChecked(false);
-    sayfa->btnYenile->click();
+    sayfa().hataGoster = [&](const QString &no, const QString &hata) { gosterilen << no + QLatin1Char('|') + hata; };
+    sayfa().chkKilit->setChecked(false);
+    sayfa().btnYenile->click();
     const qlonglong hatali = siparis(QStringLiteral("onaylanmis='X'"));
     for (int r = 0; r < grid().model()->rowCount(); ++r) {
         grid().setCurrentIndex(grid().model()->index(r, 1));
         const bool x = hucre(r, QStringLiteral("ONAYLANMIS")) == QStringLiteral("Hata Aktarılamadı");
-        EXPECT_EQ(sayfa->mmHataGoster->isEnabled(), x) << r;
+        EXPECT_EQ(sayfa().mmHataGoster->isEnabled(), x) << r;
     }
     odakla(hatali);
-    sayfa->mmHataGoster->trigger();
+    sayfa().mmHataGoster->trigger();
     EXPECT_EQ(gosterilen, QStringList{QString::number(hatali) + QStringLiteral("|Netsis Uyari Mesajı: Cari hesap kilitli, belge kaydedilemedi.")});
 }
 
@@ -305,35 +287,35 @@ TEST_F(SiparisOnayTest, LockThroughTheDialogThenUnlockWithWrongAndRightPassword)
     QStringList sifreler; // typed into the real dialog, one per opening
     QList<bool> sonuclar;
     QStringList basliklar;
-    sayfa->kilitDialoguGoster = [&](TfrmSiparisKilit &d) {
+    sayfa().kilitDialoguGoster = [&](TfrmSiparisKilit &d) {
         d.FormShow();
         basliklar << d.windowTitle();
         d.edtSifre->setText(sifreler.takeFirst());
         sonuclar << d.btnEvetClick();
     };
-    sayfa->chkKilit->setChecked(false);
+    sayfa().chkKilit->setChecked(false);
     onunde = true;
-    sayfa->btnYenile->click();
+    sayfa().btnYenile->click();
     const qlonglong no = siparis(QStringLiteral("onaylanmis='H' and kilitli='H'"));
     odakla(no);
 
     sifreler << QStringLiteral("Gizli7");
-    sayfa->btnKilitle->click();
+    sayfa().btnKilitle->click();
     EXPECT_EQ(kilitDurumu(no), QStringLiteral("E"));
     // The dialog reloaded the queue: the lock picture and the refusal.
     EXPECT_FALSE(grid().model()->index(satirOf(no), kolon(QStringLiteral("kilitli"))).data(Qt::DecorationRole).value<QIcon>().isNull());
     odakla(no);
     seam.clear();
-    sayfa->btnSiparisAc->click();
+    sayfa().btnSiparisAc->click();
     ASSERT_EQ(seam.shown.size(), 1);
     EXPECT_EQ(seam.shown[0].text, QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."));
 
     seam.clear();
     sifreler << QStringLiteral("gizli7") << QStringLiteral("Gizli7");
-    sayfa->btnKilitle->click();
+    sayfa().btnKilitle->click();
     EXPECT_EQ(kilitDurumu(no), QStringLiteral("E"));
     odakla(no);
-    sayfa->btnKilitle->click();
+    sayfa().btnKilitle->click();
     EXPECT_EQ(kilitDurumu(no), QStringLiteral("H"));
     EXPECT_EQ(basliklar, (QStringList{"Sipariş Kilitle", "Sipariş Kilit Aç", "Sipariş Kilit Aç"}));
     EXPECT_EQ(sonuclar, (QList<bool>{true, false, true}));
@@ -346,11 +328,11 @@ TEST_F(SiparisOnayTest, LockThroughTheDialogThenUnlockWithWrongAndRightPassword)
 
 TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
 {
-    sayfa->chkKilit->setChecked(false);
+    sayfa().chkKilit->setChecked(false);
     onunde = true;
-    sayfa->show();
-    sayfa->btnYenile->click();
-    GridNavigator &nav = *sayfa->navigator;
+    sayfa().show();
+    sayfa().btnYenile->click();
+    GridNavigator &nav = *sayfa().navigator;
     const int n = grid().model()->rowCount();
     ASSERT_GT(n, 3);
     nav.btnSon->click();
@@ -371,7 +353,7 @@ TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
     grid().setCurrentIndex(grid().model()->index(2, 1));
     nav.btnYerIsareti->click();
     grid().sortByColumn(kolon(QStringLiteral("siparis_no")), Qt::DescendingOrder);
-    sayfa->btnYenile->click();
+    sayfa().btnYenile->click();
     nav.btnIlk->click();
     nav.btnYerIsaretineGit->click();
     EXPECT_EQ(hucre(nav.currentRow(), QStringLiteral("siparis_no")).toLongLong(), no);
@@ -395,10 +377,10 @@ TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
 
 TEST_F(SiparisOnayTest, TypingInTheGridFindsTheCustomerIncrementally)
 {
-    sayfa->chkKilit->setChecked(false);
+    sayfa().chkKilit->setChecked(false);
     onunde = true;
-    sayfa->show();
-    sayfa->btnYenile->click();
+    sayfa().show();
+    sayfa().btnYenile->click();
     const int n = grid().model()->rowCount();
     const QString hedef = hucre(n - 1, QStringLiteral("cari_kodu"));
     int ilk = -1;
