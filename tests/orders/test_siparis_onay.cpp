@@ -383,16 +383,16 @@ TEST_F(SiparisOnayTest, TypingInTheGridFindsTheCustomerIncrementally)
     sayfa().btnYenile->click();
     const int n = grid().model()->rowCount();
     const QString hedef = hucre(n - 1, QStringLiteral("cari_kodu"));
+    ASSERT_NE(hucre(0, QStringLiteral("cari_kodu")), hedef) << "the demo queue should end with another customer";
     int ilk = -1;
     for (int r = 0; r < n && ilk < 0; ++r)
-        if (hucre(r, QStringLiteral("cari_kodu")).startsWith(hedef))
+        if (hucre(r, QStringLiteral("cari_kodu")) == hedef)
             ilk = r;
     grid().setFocus();
     grid().setCurrentIndex(grid().model()->index(0, kolon(QStringLiteral("cari_kodu"))));
-    if (ilk == 0)
-        grid().setCurrentIndex(grid().model()->index(0, kolon(QStringLiteral("cari_kodu"))));
     QTest::keyClicks(grid().viewport(), hedef);
-    EXPECT_TRUE(hucre(grid().currentIndex().row(), QStringLiteral("cari_kodu")).startsWith(hedef));
+    EXPECT_EQ(grid().currentIndex().row(), ilk);
+    EXPECT_EQ(grid().currentIndex().column(), kolon(QStringLiteral("cari_kodu")));
 }
 
 } // namespace
