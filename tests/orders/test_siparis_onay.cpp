@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -371,6 +372,19 @@ TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
     EXPECT_GT(gorunen, 0);
     EXPECT_LT(gorunen, n);
     EXPECT_EQ(nav.gorunenSatirSayisi(), gorunen);
+    // Typed without Turkish letters ("sari" for "SARI"), the name still matches.
+    int satir = -1;
+    QString yazilan;
+    for (int r = 0; r < n && satir < 0; ++r)
+        for (const QString &kelime : hucre(r, QStringLiteral("cari_isim")).split(QLatin1Char(' ')))
+            if (kelime.contains(QLatin1Char('I')) && std::all_of(kelime.begin(), kelime.end(), [](QChar c) { return c.unicode() < 128; })) {
+                satir = r;
+                yazilan = kelime.toLower();
+                break;
+            }
+    ASSERT_GE(satir, 0) << "a customer name with a word such as SARI";
+    nav.edtFiltre->setText(yazilan);
+    EXPECT_FALSE(grid().isRowHidden(satir)) << yazilan.toStdString();
     nav.btnFiltre->click();
     EXPECT_EQ(nav.gorunenSatirSayisi(), n);
 }

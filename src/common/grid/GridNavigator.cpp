@@ -61,9 +61,10 @@ QIcon filtreIkonu()
     });
 }
 
+// "isparta" finds "ISPARTA" and "istanbul" finds "İSTANBUL": the four I letters are one.
 QString katla(const QString &s)
 {
-    return QLocale(QLocale::Turkish).toLower(s);
+    return QLocale(QLocale::Turkish).toLower(s).replace(QChar(0x0131), QLatin1Char('i'));
 }
 
 } // namespace
