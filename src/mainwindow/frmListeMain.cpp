@@ -124,6 +124,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     AramaSayfasiniKur();
     SepetSayfasiniKur();
     SiparisSayfalariniKur();
+    SatisDestekSayfalariniKur();
 }
 
 void TfrmListeMain::AltBolgeOlustur()

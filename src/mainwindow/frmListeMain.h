@@ -23,6 +23,8 @@ class TAramaSayfasi;
 class TSepetSayfasi;
 class TSiparisBakiyeSayfasi;
 class TSiparisTakipSayfasi;
+class TSiparisOnaySayfasi;
+class BildirimSesi;
 class TStokBilgi;
 class QLineEdit;
 class QMenu;
@@ -64,6 +66,12 @@ public:
     TSiparisTakipSayfasi *onaylanmamisSiparisSayfasi() const { return m_onaylanmamis; }
     TSiparisTakipSayfasi *onaylanmisSiparisSayfasi() const { return m_onaylanmis; }
     TSiparisBakiyeSayfasi *siparisBakiyeSayfasi() const { return m_siparisBakiye; }
+    TSiparisOnaySayfasi *siparisOnaySayfasi() const { return m_siparisOnay; }
+    // The alert sound of sales support, loaded at start-up (kancalar.bildirimSesiYukle); tests put
+    // a recording one in its place.
+    std::shared_ptr<BildirimSesi> bildirimSesi;
+    // A desktop alert whose click opens the approval queue.
+    void PopupMessage(const QString &mesaj, const QString &adet);
     // The quantity dialog for one product; origin "liste" (search) or "sepet" (basket).
     bool MiktarDialogu(const QString &stokKodu, const QString &gonderimYeri);
     // Asks the account password (TfrmNetsisSifre); true only when the dialog closed with OK.
@@ -277,6 +285,7 @@ private:
     void SiparisSayfalariniKur();
     // The show event of a page of the work area "Sipariş".
     void siparisSayfasiGosterildi(QWidget *sayfa);
+    void SatisDestekSayfalariniKur();
     // The frame's action of a design name gives way to the work area's own, which takes over its
     // window-level shortcut and enabled state.
     void eylemiDevral(QAction *&uye, QAction *sayfaEylemi);
@@ -318,6 +327,7 @@ private:
     TSepetSayfasi *m_sepet = nullptr;
     TSiparisTakipSayfasi *m_onaylanmamis = nullptr, *m_onaylanmis = nullptr;
     TSiparisBakiyeSayfasi *m_siparisBakiye = nullptr;
+    TSiparisOnaySayfasi *m_siparisOnay = nullptr;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     bool m_sevkiyatYerleriGosterildi = false;
     std::unique_ptr<FirmaAyarlari> m_firma;

@@ -20,6 +20,7 @@ struct GridColumn {
     QString format;          // number (",0.00;-,0.00", ",0", "0.00 %") or date ("dd.MM.yyyy")
     Qt::Alignment alignment = {}; // empty: numbers right, icons centred, the rest left
     QMap<QString, QString> iconMap; // code value -> icon (resource path, file or theme name)
+    QMap<QString, QString> iconTexts; // code value -> text beside the icon; empty: icon only
     QString hint;            // tool tip of every cell; a model hint provider may refine it
     Summary summary = None;  // footer summary over all rows
     QString summaryFormat;   // empty: the column's format for sums, plain digits for counts

@@ -172,7 +172,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (b.memo && b.source >= 0)
             return resultSet().str(sourceRow(row), b.source).simplified();
-        return b.kind == Kind::Icon ? QVariant() : displayValue(b, sourceRow(row));
+        return b.kind == Kind::Icon ? iconText(column, sourceRow(row)) : displayValue(b, sourceRow(row));
     case Qt::EditRole:
         return b.source < 0 ? QVariant() : resultSet().value(sourceRow(row), b.source);
     case Qt::DecorationRole:
@@ -262,6 +262,16 @@ QVariant GridModel::iconValue(const Bound &b, int sourceRow) const
         }
     }
     return icon < 0 ? QVariant() : b.icons[size_t(icon)];
+}
+
+QVariant GridModel::iconText(int column, int sourceRow) const
+{
+    const QMap<QString, QString> &texts = m_layout.columns[column].iconTexts;
+    const int source = m_bound[size_t(column)].source;
+    if (texts.isEmpty() || source < 0 || resultSet().isNull(sourceRow, source))
+        return QVariant();
+    const auto it = texts.constFind(resultSet().str(sourceRow, source).trimmed());
+    return it == texts.cend() ? QVariant() : QVariant(*it);
 }
 
 QVariant GridModel::background(int row, int column, int sourceRow) const

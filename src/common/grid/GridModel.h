@@ -111,6 +111,7 @@ private:
     QString filterText(int column, int sourceRow) const;
     QVariant displayValue(const Bound &b, int sourceRow) const;
     QVariant iconValue(const Bound &b, int sourceRow) const;
+    QVariant iconText(int column, int sourceRow) const;
     QVariant background(int row, int column, int sourceRow) const;
     QIcon loadIcon(const QString &name);
 

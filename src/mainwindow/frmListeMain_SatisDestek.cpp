@@ -1,0 +1,59 @@
+// Puts the approval queue into "Satış Destek" and connects it to the window: the timer, the alert
+// sound, the desktop alert and the dimming during the order detail.
+#include "frmListeMain.h"
+
+#include "ModalKarartma.h"
+#include "SayfaKontrol.h"
+#include "common/BildirimSesi.h"
+#include "common/PopupMessage.h"
+#include "login/DataListeModul.h"
+#include "orders/SiparisOnaySayfasi.h"
+
+#include <QPointer>
+#include <QTimer>
+
+void TfrmListeMain::SatisDestekSayfalariniKur()
+{
+    if (m_siparisOnay || !m_data)
+        return;
+    m_siparisOnay = new TSiparisOnaySayfasi(m_data->dbSirket, m_user, *m_properties, tabSiparisOnay);
+    SayfaIcerigiYerlestir(tabSiparisOnay, m_siparisOnay);
+
+    m_siparisOnay->kuyrukOnunde = [this] {
+        return pgcWorkArea->currentWidget() == tabSatisDestek && pgcSatisDestek->currentWidget() == tabSiparisOnay;
+    };
+    m_siparisOnay->sesCal = [this] {
+        if (bildirimSesi)
+            bildirimSesi->cal();
+    };
+    m_siparisOnay->masaustuUyarisi = [this](const QString &mesaj, const QString &adet) { PopupMessage(mesaj, adet); };
+    // The order detail brings its own dialogs; the dimming would lie over them.
+    m_siparisOnay->modalKarartma = [this](bool acik) {
+        if (!m_karartma)
+            return;
+        if (acik)
+            installEventFilter(m_karartma);
+        else
+            removeEventFilter(m_karartma);
+    };
+    m_siparisOnay->hataBildir = [this](const std::exception &e) { HataIsle(e); };
+    connect(tmrSiparisOnay, &QTimer::timeout, m_siparisOnay, &TSiparisOnaySayfasi::tmrSiparisOnayTimer);
+
+    kancalar.bildirimSesiYukle = [this] {
+        if (!bildirimSesi)
+            bildirimSesi = std::make_shared<QtBildirimSesi>();
+    };
+}
+
+void TfrmListeMain::PopupMessage(const QString &mesaj, const QString &adet)
+{
+    // The alert may outlive the window at the end of the program.
+    ::PopupMessage(mesaj, adet, [pencere = QPointer<TfrmListeMain>(this)] {
+        if (!pencere)
+            return;
+        pencere->btnSatisDestekClick();
+        pencere->pgcSatisDestek->setCurrentWidget(pencere->tabSiparisOnay);
+        pencere->raise();
+        pencere->activateWindow();
+    });
+}
