@@ -123,6 +123,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
         m_bekci->ActivePrg();
     AramaSayfasiniKur();
     SepetSayfasiniKur();
+    SiparisDiyaloglariniKur();
 }
 
 void TfrmListeMain::AltBolgeOlustur()
