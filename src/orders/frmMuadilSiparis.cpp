@@ -95,7 +95,8 @@ public:
     }
     void yaz()
     {
-        if (m_acik)
+        // A closed editor is hidden until its deletion.
+        if (m_acik && !m_acik->isHidden())
             emit commitData(m_acik);
     }
 

@@ -16,7 +16,7 @@ TSiparisBakiyeGoruntusu::TSiparisBakiyeGoruntusu(const db::Database &db, const Q
 {
     setObjectName(ad);
     setWindowTitle(baslik);
-    resize(900, 420);
+    resize(1060, 420);
     auto *duzen = new QVBoxLayout(this);
     grdBakiye = new GridView(this);
     grdBakiye->setObjectName(QStringLiteral("grdBakiye"));
@@ -56,7 +56,7 @@ void TSiparisBakiyeGoruntusu::FormShow()
 
 GridColumn BakiyeMiktarKolonu(const char *alan, const QString &baslik)
 {
-    GridColumn k = GridColumn::of(QLatin1String(alan), baslik, 100, true, QStringLiteral(",0.;-,0."));
+    GridColumn k = GridColumn::of(QLatin1String(alan), baslik, 135, true, QStringLiteral(",0.;-,0."));
     k.summary = GridColumn::Sum;
     return k;
 }
