@@ -64,6 +64,12 @@ void muadilPenceresiAc(TfrmListeMain &frm, const QString &muadilKod,
             kolonSecimleriniVer(dlg, kAramaKolonlari, [arama](const QString &k) { return arama->kolonGorunur(k); },
                                 [arama](const QString &k) { return arama->kolonBasligi(k); });
             dlg.fKoliAdetVisible = arama->kolonGorunur(QStringLiteral("grdAramaViewKoliAdet"));
+            // The stock movement dialogs answer the product list's requests; the window's entries
+            // ask for the focused row's product the same way.
+            dlg.stokHareket = [arama](const QString &stokKodu, const QString &) { emit arama->stokHareketIstendi(stokKodu); };
+            dlg.cariStokHareket = [arama](const QString &stokKodu, const QString &) {
+                emit arama->cariStokHareketIstendi(stokKodu);
+            };
         }
         dlg.fStokHareketVisible = frm.mmStokHareket && frm.mmStokHareket->isVisible();
         dlg.fSatirRenkleri = {frm.properties().P_GridKmpColor(), frm.ekranAyarlari().renk1, frm.ekranAyarlari().renk2};

@@ -105,6 +105,16 @@ TEST(SiparisDiyaloglari, SearchGridOpensTheEquivalentsWindowWithItsColumnChoices
                           {TfrmMuadilSiparis::kBakiye2, "grdAramaViewBakiye2"},
                           {TfrmMuadilSiparis::kKoliAdet, "grdAramaViewKoliAdet"}});
             EXPECT_EQ(dlg.mmStokHareket->isVisible(), fx.frm->mmStokHareket->isVisible());
+            // The stock movement entries ask for the focused row's product as the product list does.
+            QStringList tum, cari;
+            QObject::connect(arama, &TAramaSayfasi::stokHareketIstendi, &dlg, [&](const QString &k) { tum << k; });
+            QObject::connect(arama, &TAramaSayfasi::cariStokHareketIstendi, &dlg, [&](const QString &k) { cari << k; });
+            const QString odakli = dlg.grdMuadilView->model()->index(1, TfrmMuadilSiparis::kStokKodu).data().toString();
+            dlg.grdMuadilView->setCurrentIndex(dlg.grdMuadilView->model()->index(1, TfrmMuadilSiparis::kMiktar));
+            dlg.mmStokHareket->trigger();
+            dlg.CariBazdaStokHareket1->trigger();
+            EXPECT_EQ(tum, QStringList{odakli});
+            EXPECT_EQ(cari, QStringList{odakli});
         });
         EXPECT_EQ(sinif, QStringLiteral("TfrmMuadilSiparis"));
         EXPECT_GE(satir, 2);
