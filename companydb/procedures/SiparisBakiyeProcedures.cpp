@@ -105,7 +105,7 @@ db::ResultSet stokMusteriSiparis(db::ProcedureCall &call)
 }
 
 // The members of one equivalence group with the customer's prices and the stock states, as the
-// product grid shows them; sales reps also see passive products.
+// product grid shows them (with its row marks); sales reps also see passive products.
 db::ResultSet muadilStok(db::ProcedureCall &call)
 {
     SearchCriteria criteria;
@@ -124,7 +124,8 @@ db::ResultSet muadilStok(db::ProcedureCall &call)
         {QStringLiteral("STOK_DURUM2"), "stok_durum2"}, {QStringLiteral("STOK_BAKIYE"), "stok_bakiye"},
         {QStringLiteral("STOK_BAKIYE1"), "stok_bakiye1"}, {QStringLiteral("STOK_BAKIYE2"), "stok_bakiye2"},
         {QStringLiteral("NETMALIYET"), "netmaliyet"}, {QStringLiteral("KDVNETMALIYET"), "KDVNETMALIYET"},
-        {QStringLiteral("muadil_kod"), "muadil_kod"}};
+        {QStringLiteral("muadil_kod"), "muadil_kod"}, {QStringLiteral("KAMPANYA"), "KAMPANYA"},
+        {QStringLiteral("RENK1"), "RENK1"}, {QStringLiteral("RENK2"), "RENK2"}};
     QStringList names;
     QList<int> sources;
     for (const auto &[name, source] : kColumns) {

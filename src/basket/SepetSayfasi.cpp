@@ -9,6 +9,7 @@
 #include "common/grid/ExcelExport.h"
 #include "common/grid/GridCardView.h"
 #include "common/grid/GridView.h"
+#include "common/grid/UrunSatirStili.h"
 #include "core/OdemeAdresi.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -232,10 +233,7 @@ void TSepetSayfasi::sepetGridiKur()
     model->setStyleProvider([this, bakiyeler, model](const db::ResultSet &rs, int row, int column, GridModel::CellStyle &style) {
         for (int b : bakiyeler) {
             if (b == column) {
-                const int src = model->sourceColumn(column);
-                const bool var = src >= 0 && rs.toDouble(row, src) > 0;
-                style.background = var ? QColor(0x79, 0xFF, 0x79) : QColor(0xFF, 0x5B, 0x5B);
-                style.foreground = var ? QColor(Qt::black) : QColor(Qt::white);
+                style = urunstili::BakiyeStili(rs, row, model->sourceColumn(column));
                 return true;
             }
         }

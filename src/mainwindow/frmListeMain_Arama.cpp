@@ -75,7 +75,10 @@ void TfrmListeMain::AramaSayfasiniKur()
 void TfrmListeMain::eylemiDevral(QAction *&uye, QAction *sayfaEylemi)
 {
     sayfaEylemi->setShortcut(uye->shortcut());
-    sayfaEylemi->setEnabled(uye->isEnabled());
+    // A hidden action reads as disabled; copying that would keep the page's action disabled for
+    // good once the start-up shows it.
+    if (uye->isVisible())
+        sayfaEylemi->setEnabled(uye->isEnabled());
     for (QObject *sahip : sayfaEylemi->associatedObjects()) {
         auto *widget = qobject_cast<QWidget *>(sahip);
         if (widget && !qobject_cast<QMenu *>(widget))

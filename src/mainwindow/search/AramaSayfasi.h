@@ -4,6 +4,7 @@
 #include "AramaKolonlari.h"
 #include "AramaKriterleri.h"
 #include "FirmaGorunum.h"
+#include "common/grid/UrunSatirStili.h"
 #include "db/ResultSet.h"
 #include "login/YetkiYukle.h"
 
@@ -257,7 +258,5 @@ private:
     ResimHucresi *m_resimHucresi = nullptr;
 
     // source columns of the current result that the colours read, found once per result
-    struct StilKolonlari {
-        int kampanya = -1, renk1 = -1, renk2 = -1;
-    } m_stil;
+    urunstili::StilKolonlari m_stil;
 };

@@ -7,6 +7,7 @@
 #include "AramaIpuclari.h"
 #include "ResimHucresi.h"
 #include "common/grid/GridView.h"
+#include "common/grid/UrunSatirStili.h"
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -18,15 +19,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-const QColor kBakiyeVar(0x79, 0xFF, 0x79);
-const QColor kBakiyeYok(0xFF, 0x5B, 0x5B);
-const QColor kVarsayilanRenk1(0xCF, 0xE6, 0xFF);  // new products
-const QColor kVarsayilanRenk2(0xFF, 0xDC, 0xB0);  // recent price changes
-
-} // namespace
 
 // --- columns ---------------------------------------------------------------------------------
 
@@ -243,9 +235,7 @@ void TAramaSayfasi::setMuadilTekResim(bool tek)
 void TAramaSayfasi::satirStilleriniHazirla()
 {
     const db::ResultSet &rs = qryListe();
-    m_stil.kampanya = rs.columnIndex(QStringLiteral("KAMPANYA"));
-    m_stil.renk1 = rs.columnIndex(QStringLiteral("RENK1"));
-    m_stil.renk2 = rs.columnIndex(QStringLiteral("RENK2"));
+    m_stil = urunstili::StilKolonlari::bul(rs);
 }
 
 bool TAramaSayfasi::hucreRengi(int satir, int kolon, HucreRengi &renk) const
@@ -259,9 +249,9 @@ bool TAramaSayfasi::hucreRengi(int satir, int kolon, HucreRengi &renk) const
         const int kaynak = grdArama->gridModel()->sourceColumn(kolon);
         if (kaynak < 0)
             return false;
-        const bool var = !rs.isNull(satir, kaynak) && rs.toDouble(satir, kaynak) > 0;
-        renk.zemin = var ? kBakiyeVar : kBakiyeYok;
-        renk.yazi = var ? QColor(Qt::black) : QColor(Qt::white);
+        const GridModel::CellStyle stil = urunstili::BakiyeStili(rs, satir, kaynak);
+        renk.zemin = stil.background;
+        renk.yazi = stil.foreground;
         return true;
     }
     if (ad == QLatin1String("grdAramaViewResim")) {
@@ -272,15 +262,8 @@ bool TAramaSayfasi::hucreRengi(int satir, int kolon, HucreRengi &renk) const
         return false; // the cost line keeps its own style
 
     // Row styles, a later one overriding an earlier one: campaign, colour 1, colour 2.
-    auto isaretli = [&](int sutun) { return sutun >= 0 && rs.toDouble(satir, sutun) > 0; };
     QColor zemin;
-    if (isaretli(m_stil.kampanya))
-        zemin = m_properties.P_GridKmpColor();
-    if (isaretli(m_stil.renk1))
-        zemin = m_renk1.isValid() ? m_renk1 : kVarsayilanRenk1;
-    if (isaretli(m_stil.renk2))
-        zemin = m_renk2.isValid() ? m_renk2 : kVarsayilanRenk2;
-    if (!zemin.isValid())
+    if (!urunstili::SatirStili(rs, satir, m_stil, {m_properties.P_GridKmpColor(), m_renk1, m_renk2}, zemin))
         return false;
     renk.zemin = zemin;
     return true;

@@ -315,7 +315,7 @@ void TAramaSayfasi::menuOlustur()
     mmSiparisBakiye = oge(QStringLiteral("mmSiparisBakiye"), QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {}, false,
                           [this] { if (!gecerliStokKodu().isEmpty()) emit siparisBakiyeIstendi(gecerliStokKodu(), false); });
     mmSiparisBakiyeCari = oge(QStringLiteral("mmSiparisBakiyeCari"), QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), {},
-                              false, [this] { if (!gecerliStokKodu().isEmpty()) emit siparisBakiyeIstendi(gecerliStokKodu(), true); });
+                              false, [this] { emit siparisBakiyeIstendi(gecerliStokKodu(), true); }); // needs no list
 }
 
 void TAramaSayfasi::fiyatPaneliOlustur()
