@@ -30,11 +30,14 @@ const QString kLines = QStringLiteral(
     " ORDER BY o.siparis_no DESC, d.SIRA");
 enum LineColumn { OrderNo, LineNo, Code, SavedBy, SentBy, Quantity, NetPrice, NetTotal, TotalWithVat, LineWidth };
 
-// STOK_KODU compares without regard to case, so the codes match as a join of the lines would. SQLite
-// walks the asked codes in order, so the index pages are read one after the other.
+// The product of each asked code (key: its place in the list). STOK_KODU compares without regard
+// to case, so the codes match as a join of the lines would. The list is walked as given, already
+// in the index's order, so the index pages are read one after the other and SQLite builds no
+// index of the list first.
 const QString kProducts = QStringLiteral(
-    "SELECT STOK_KODU, STOK_ADI, URETICI_KODU FROM TB_STOKSABIT INDEXED BY ix_stoksabit_kod_ad"
-    " WHERE STOK_KODU IN (SELECT value FROM json_each(?1))");
+    "SELECT a.key, s.STOK_ADI, s.URETICI_KODU"
+    " FROM json_each(?1) AS a CROSS JOIN TB_STOKSABIT AS s INDEXED BY ix_stoksabit_kod_ad"
+    " WHERE s.STOK_KODU = a.value");
 
 using liste::TextArena;
 using liste::Value;
@@ -139,7 +142,8 @@ db::ResultSet siparisDetayListesi(const db::Database &db, const QString &custome
     const size_t count = lines.size() / LineWidth;
     auto cell = [&](size_t line, int column) -> const Value & { return lines[line * LineWidth + size_t(column)]; };
 
-    // Each product once: the codes sorted as NOCASE sees them, one entry per run of equal codes.
+    // Each product once: the codes sorted as NOCASE sees them (and the index holds them), one entry
+    // per run of equal codes.
     std::vector<std::pair<CodeKey, size_t>> byCode;
     byCode.reserve(count);
     for (size_t l = 0; l < count; ++l) {
@@ -150,6 +154,7 @@ db::ResultSet siparisDetayListesi(const db::Database &db, const QString &custome
     std::vector<CodeKey> askedCodes; // ascending
     std::vector<size_t> productOf(count, SIZE_MAX);
     QByteArray asked = "[";
+    asked.reserve(qsizetype(byCode.size()) * 16);
     for (const auto &[key, line] : byCode) {
         if (askedCodes.empty() || askedCodes.back() < key) {
             askedCodes.push_back(key);
@@ -171,12 +176,9 @@ db::ResultSet siparisDetayListesi(const db::Database &db, const QString &custome
         Statement read(handle, kProducts, kSubject);
         read.bindText(1, asked.constData(), int(asked.size()));
         while (read.step()) {
-            const auto *code = static_cast<const char *>(sqlite3_column_blob(read.handle(), 0));
-            const CodeKey found(std::string_view(code ? code : "", size_t(sqlite3_column_bytes(read.handle(), 0))));
-            const auto at = std::lower_bound(askedCodes.begin(), askedCodes.end(), found);
-            if (at == askedCodes.end() || found < *at)
+            const qlonglong k = sqlite3_column_int64(read.handle(), 0);
+            if (k < 0 || size_t(k) >= askedCodes.size())
                 continue;
-            const size_t k = size_t(at - askedCodes.begin());
             names[k * 2] = copyColumn(read.handle(), 1, productTexts);
             names[k * 2 + 1] = copyColumn(read.handle(), 2, productTexts);
         }

@@ -86,6 +86,11 @@ TEST_F(SiparisDetaySirasi, AnswersWhatThePlainJoinAnswersCellForCell)
         addLine(waiting, sira++, product(p));
     addLine(waiting, sira++, product(2).toLower());        // found without regard to case
     addLine(waiting, sira++, QStringLiteral("YOK-KATALOG")); // not in the catalogue: empty name
+    // A code with the characters a list of codes must escape.
+    const QString escaped = QStringLiteral("TIRNAK\"TERS\\KOD");
+    fx.db().exec(QStringLiteral("UPDATE TB_STOKSABIT SET STOK_KODU = :YENI WHERE STOK_KODU = :ESKI"),
+                 {{QStringLiteral("YENI"), escaped}, {QStringLiteral("ESKI"), product(6)}});
+    addLine(waiting, sira++, escaped);
     addLine(waiting, 1000, product(1));                      // the same product twice: by line number
     addLine(waiting, 999, product(1));
     addLine(firstOrder("E"), 50, product(4));
@@ -104,6 +109,10 @@ TEST_F(SiparisDetaySirasi, AnswersWhatThePlainJoinAnswersCellForCell)
     }
     const QString lowerCaseName = fx.db().scalar(QStringLiteral("SELECT STOK_ADI FROM TB_STOKSABIT WHERE STOK_KODU = :K"),
                                                  {{QStringLiteral("K"), product(2)}}).toString();
+    const QString escapedName = fx.db().scalar(QStringLiteral("SELECT STOK_ADI FROM TB_STOKSABIT WHERE STOK_KODU = :K"),
+                                               {{QStringLiteral("K"), escaped}}).toString();
+    EXPECT_TRUE(ofWaiting.contains(escapedName));
+    ofWaiting.removeOne(escapedName);
     EXPECT_EQ(ofWaiting, (QStringList{QString(), QStringLiteral("Zincir"), QStringLiteral("Zincir"), QStringLiteral("Zincir"),
                                       QStringLiteral("Zincir"), QStringLiteral("zincir"), lowerCaseName, lowerCaseName,
                                       QString::fromUtf8("\xEF\xBF\xBD kayış"), QString::fromUtf8("\xF0\x9F\x98\x80 kayış")}));
