@@ -2,10 +2,74 @@
 
 namespace companydb::demo {
 
+namespace {
+
+// The company orders the demo shows as transferred (onaylanmis 'E', entegre_no their ERP number)
+// as the transfer leaves them in the ERP: a sales order header whose description is the company
+// order number, for the account the order posts to, dated the day of the transfer; its lines in
+// the order's line order with the same products (the ERP code is the part before "_K"),
+// quantities, prices and discounts, open and not yet delivered; and the extra descriptions the
+// transfer fills (balance tracking, shipment, the note in three pieces, the sender, freight).
+void writeTransferredOrders(const Context &ctx)
+{
+    ctx.db.exec(QStringLiteral(
+        "INSERT INTO erp.TBLSIPAMAS (FATIRS_NO, FTIRSIP, CARI_KODU, SUBE_KODU, TARIH, SIPARIS_TEST, TIPI, ACIKLAMA,"
+        " PLA_KODU, NAKLIYE_TUTARI, BRUTTUTAR, KDV, GENELTOPLAM, KAYITTARIHI)"
+        " SELECT o.entegre_no, '6', o.kayit_carikodu, o.SUBE_KODU, date(o.ONAY_TARIH), date(o.ONAY_TARIH), 2,"
+        "  CAST(o.siparis_no AS TEXT), IFNULL(c.PLASIYER_KODU, ''),"
+        "  CASE WHEN o.ISNAKLIYE <> 0 THEN o.NAKLIYE_TUTAR ELSE 0 END,"
+        "  (SELECT ROUND(SUM(d.miktar * d.brutfiyat), 2) FROM main.tb_siparisdetay d WHERE d.siparis_no = o.siparis_no),"
+        "  (SELECT ROUND(SUM(d.miktar * d.netfiyat * d.KDV_ORANI / 100), 2) FROM main.tb_siparisdetay d"
+        "    WHERE d.siparis_no = o.siparis_no),"
+        "  (SELECT ROUND(SUM(d.miktar * d.netfiyat * (1 + d.KDV_ORANI / 100)), 2) FROM main.tb_siparisdetay d"
+        "    WHERE d.siparis_no = o.siparis_no),"
+        "  replace(o.ONAY_TARIH, ' ', 'T')"
+        " FROM main.tb_siparis o LEFT JOIN main.tb_carisabit c ON c.cari_kod = o.kayit_carikodu"
+        " WHERE o.onaylanmis = 'E' AND o.entegre_no <> ''"
+        " ORDER BY o.siparis_no"));
+    ctx.db.exec(QStringLiteral(
+        "INSERT INTO erp.TBLSIPATRA (FISNO, STHAR_FTIRSIP, STRA_SIPKONT, STOK_KODU, STHAR_GCMIK, STHAR_GCMIK2,"
+        " FIRMA_DOVTUT, STHAR_BF, STHAR_NF, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5,"
+        " STRA_SATISK6, STHAR_KDV, DEPO_KODU, STHAR_TARIH, STHAR_TESTAR, STHAR_ACIKLAMA, STHAR_CARIKOD, STHAR_HTUR,"
+        " STHAR_GCKOD, SUBE_KODU, EKALAN1)"
+        " SELECT o.entegre_no, '6', ROW_NUMBER() OVER (PARTITION BY o.siparis_no ORDER BY d.SIRA, d.inckeyno),"
+        "  CASE WHEN instr(d.stok_kodu, '_K') > 0 THEN substr(d.stok_kodu, 1, instr(d.stok_kodu, '_K') - 1)"
+        "   ELSE d.stok_kodu END,"
+        "  d.miktar, d.miktar, 0, d.brutfiyat, d.netfiyat, d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6, d.KDV_ORANI,"
+        "  d.DEPO_KODU, date(o.ONAY_TARIH), date(o.ONAY_TARIH), o.kayit_carikodu, o.kayit_carikodu, 'H', 'C',"
+        "  o.SUBE_KODU, d.sp_not"
+        " FROM main.tb_siparis o JOIN main.tb_siparisdetay d ON d.siparis_no = o.siparis_no"
+        " WHERE o.onaylanmis = 'E' AND o.entegre_no <> ''"
+        " ORDER BY o.siparis_no, d.SIRA, d.inckeyno"));
+    ctx.db.exec(QStringLiteral(
+        "INSERT INTO erp.TBLFATUEK (FATIRSNO, FKOD, CKOD, ACIK3, ACIK4, ACIK8, ACIK9, ACIK10, ACIK11, ACIK14)"
+        " SELECT o.entegre_no, '6', o.kayit_carikodu, o.SEVKTIPI, o.SEVKFIRMA, substr(o.siparis_not, 1, 100),"
+        "  substr(o.siparis_not, 101, 100), substr(o.siparis_not, 201, 100),"
+        "  CASE WHEN o.plasiyermi = 'E' THEN o.plasiyer_kodu ELSE o.kayit_carikodu END,"
+        "  CASE WHEN o.ISNAKLIYE <> 0 THEN 'NAKLİYE YAZILACAK' ELSE '' END"
+        " FROM main.tb_siparis o WHERE o.onaylanmis = 'E' AND o.entegre_no <> ''"
+        " ORDER BY o.siparis_no"));
+}
+
+// Every series in which the demo numbered documents (one letter and 14 digits) continues after
+// its highest number, so the next number the ERP hands out is new.
+void continueSeries(const Context &ctx)
+{
+    ctx.db.exec(QStringLiteral(
+        "INSERT OR REPLACE INTO erp.TBLSERINO (FTIRSIP, SERI, SON_NO)"
+        " SELECT FTIRSIP, upper(substr(FATIRS_NO, 1, 1)), MAX(CAST(substr(FATIRS_NO, 2) AS INTEGER))"
+        " FROM (SELECT FTIRSIP, FATIRS_NO FROM erp.TBLSIPAMAS UNION ALL SELECT FTIRSIP, FATIRS_NO FROM erp.TBLFATUIRS)"
+        " WHERE length(FATIRS_NO) = 15 AND substr(FATIRS_NO, 2) NOT GLOB '*[^0-9]*'"
+        " GROUP BY FTIRSIP, upper(substr(FATIRS_NO, 1, 1))"));
+}
+
+} // namespace
+
 // The ERP side of the demo dealers' orders: an order header and its extra descriptions for every
 // customer order whose lines the product details wrote, and for every order with delivered
 // quantities one dispatch note whose stock movements name the order lines they delivered. Open,
-// partly delivered and closed orders follow from the lines' own quantities and state.
+// partly delivered and closed orders follow from the lines' own quantities and state. Then the
+// company orders shown as transferred, and the series counters past every demo number.
 void writeErpDocuments(const Context &ctx)
 {
     ctx.db.exec(QStringLiteral(
@@ -48,6 +112,8 @@ void writeErpDocuments(const Context &ctx)
         "  STHAR_TESTAR, STHAR_ACIKLAMA, 'H', 'C', FISNO, STRA_SIPKONT, SUBE_KODU"
         " FROM erp.TBLSIPATRA WHERE STHAR_FTIRSIP = '6' AND STHAR_GCKOD = 'C' AND FIRMA_DOVTUT > 0"
         " ORDER BY FISNO, STRA_SIPKONT"));
+    writeTransferredOrders(ctx);
+    continueSeries(ctx);
 }
 
 } // namespace companydb::demo

@@ -35,7 +35,8 @@ QList<DemoLogin> writePeople(const Context &ctx);
 void writeProducts(const Context &ctx);
 // Orders of the first dealers in every approval state, with their lines.
 void writeOrders(const Context &ctx);
-// ERP order headers, extra descriptions and dispatch notes for the customer order lines.
+// ERP order headers, extra descriptions and dispatch notes for the customer order lines; the ERP
+// orders of the company orders shown as transferred; the series counters past the demo numbers.
 void writeErpDocuments(const Context &ctx);
 
 } // namespace companydb::demo

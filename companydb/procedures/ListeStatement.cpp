@@ -8,21 +8,23 @@ namespace companydb::procedures::liste {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3 *db, const char *what)
+[[noreturn]] void fail(sqlite3 *db, const char *subject, const char *what)
 {
-    throw db::DbError(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db))),
+    throw db::DbError(QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(subject), QString::fromUtf8(what),
+                                                        QString::fromUtf8(sqlite3_errmsg(db))),
                       QString(), sqlite3_extended_errcode(db));
 }
 
 } // namespace
 
-Statement::Statement(sqlite3 *db, const QString &sql)
+Statement::Statement(sqlite3 *db, const QString &sql, const char *subject)
     : m_db(db)
+    , m_subject(subject)
 {
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), 0, &m_stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
-        fail(db, "Ürün listesi sorgusu hazırlanamadı");
+        fail(db, m_subject, "sorgusu hazırlanamadı");
     }
 }
 
@@ -46,7 +48,7 @@ void Statement::bind(int index, const BoundValue &value)
         break;
     }
     if (rc != SQLITE_OK)
-        fail(m_db, "Ürün listesi parametresi bağlanamadı");
+        fail(m_db, m_subject, "parametresi bağlanamadı");
 }
 
 void Statement::bindAll(const std::vector<BoundValue> &values)
@@ -58,13 +60,13 @@ void Statement::bindAll(const std::vector<BoundValue> &values)
 void Statement::bindText(int index, const char *utf8, int bytes)
 {
     if (sqlite3_bind_text(m_stmt, index, utf8, bytes, SQLITE_TRANSIENT) != SQLITE_OK)
-        fail(m_db, "Ürün listesi parametresi bağlanamadı");
+        fail(m_db, m_subject, "parametresi bağlanamadı");
 }
 
 void Statement::bindInt(int index, qlonglong value)
 {
     if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
-        fail(m_db, "Ürün listesi parametresi bağlanamadı");
+        fail(m_db, m_subject, "parametresi bağlanamadı");
 }
 
 bool Statement::step()
@@ -74,7 +76,7 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    fail(m_db, "Ürün listesi okunamadı");
+    fail(m_db, m_subject, "okunamadı");
 }
 
 void Statement::reset()

@@ -26,10 +26,11 @@ struct BoundValue {
 };
 
 // One prepared statement of a connection, finalised with the object. Parameters are "?N" and
-// bound by number; failures throw db::DbError with SQLite's message.
+// bound by number; failures throw db::DbError with SQLite's message after what was being read
+// (subject, UTF-8).
 class Statement {
 public:
-    Statement(sqlite3 *db, const QString &sql);
+    Statement(sqlite3 *db, const QString &sql, const char *subject = "Ürün listesi");
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -46,6 +47,7 @@ public:
 
 private:
     sqlite3 *m_db;
+    const char *m_subject;
     sqlite3_stmt *m_stmt = nullptr;
 };
 

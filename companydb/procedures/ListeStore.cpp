@@ -41,18 +41,23 @@ void TextArena::rollback(Mark mark)
 void appendJsonString(QByteArray &out, std::string_view text)
 {
     out += '"';
-    for (char c : text) {
+    size_t plain = 0; // where the run of characters not yet copied begins: copied in one piece
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        out.append(text.data() + plain, qsizetype(i - plain));
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
             out += escaped;
-        } else {
-            out += c;
         }
+        plain = i + 1;
     }
+    out.append(text.data() + plain, qsizetype(text.size() - plain));
     out += '"';
 }
 

@@ -1,4 +1,5 @@
 #include "Procedures.h"
+#include "SiparisDetayListesi.h"
 
 namespace companydb::procedures {
 
@@ -17,7 +18,7 @@ db::ResultSet siparis(db::ProcedureCall &call)
         " o.siparis_not AS siparis_not, o.entegre_no AS entegre_no, o.onaylayan AS onaylayan,"
         " o.aktaran AS AKTARAN, o.ONAY_TARIH AS onay_tarih, o.siparis_yanit AS siparis_yanit,"
         " o.onaylanmis AS onaylanmis"
-        " FROM tb_siparis o WHERE o.cari_kodu = :CARI AND o.onaylanmis = :ONAY"
+        " FROM tb_siparis o INDEXED BY ix_siparis_cari_onay WHERE o.cari_kodu = :CARI AND o.onaylanmis = :ONAY"
         " ORDER BY o.siparis_no DESC"),
         {{QStringLiteral("CARI"), call.str(QStringLiteral("@CARIKOD")).trimmed()},
          {QStringLiteral("ONAY"), approvalState(call)}});
@@ -27,16 +28,7 @@ db::ResultSet siparis(db::ProcedureCall &call)
 // wrote the line into the basket, GONDEREN_ID who sent the order.
 db::ResultSet siparisDetay(db::ProcedureCall &call)
 {
-    return call.db().query(QStringLiteral(
-        "SELECT d.siparis_no AS siparis_no, d.SIRA AS SIRA, d.stok_kodu AS stok_kodu, IFNULL(s.STOK_ADI, '') AS stok_adi,"
-        " IFNULL(s.URETICI_KODU, '') AS URETICI_KODU, d.kayit_id AS KAYIT_ID, o.GONDERENID AS GONDEREN_ID,"
-        " d.miktar AS miktar, d.netfiyat AS net_fiat, d.nettoplam AS nettutar, d.kdvli_toplam AS kdvnettutar"
-        " FROM tb_siparis o JOIN tb_siparisdetay d ON d.siparis_no = o.siparis_no"
-        " LEFT JOIN TB_STOKSABIT s ON s.STOK_KODU = d.stok_kodu"
-        " WHERE o.cari_kodu = :CARI AND o.onaylanmis = :ONAY"
-        " ORDER BY d.siparis_no DESC, stok_adi, d.SIRA"),
-        {{QStringLiteral("CARI"), call.str(QStringLiteral("@CARIKOD")).trimmed()},
-         {QStringLiteral("ONAY"), approvalState(call)}});
+    return siparisDetayListesi(call.db(), call.str(QStringLiteral("@CARIKOD")).trimmed(), approvalState(call));
 }
 
 // The approval queue: orders of every customer still waiting ('H') or whose transfer failed
