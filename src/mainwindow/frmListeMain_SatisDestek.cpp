@@ -6,11 +6,14 @@
 #include "SayfaKontrol.h"
 #include "common/BildirimSesi.h"
 #include "common/PopupMessage.h"
+#include "core/ProgramDurumu.h"
 #include "login/DataListeModul.h"
 #include "orders/SiparisOnaySayfasi.h"
 
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 void TfrmListeMain::SatisDestekSayfalariniKur()
 {
@@ -38,6 +41,20 @@ void TfrmListeMain::SatisDestekSayfalariniKur()
     };
     m_siparisOnay->hataBildir = [this](const std::exception &e) { HataIsle(e); };
     connect(tmrSiparisOnay, &QTimer::timeout, m_siparisOnay, &TSiparisOnaySayfasi::tmrSiparisOnayTimer);
+
+    // The timer's first tick comes a minute after login, and never without the user's setting: a
+    // queue opened before any load shows what is waiting at once.
+    auto yuklendi = std::make_shared<bool>(false);
+    connect(tmrSiparisOnay, &QTimer::timeout, this, [yuklendi] { *yuklendi = true; });
+    const auto kuyrukGosterildi = [this, yuklendi](QWidget *) {
+        if (*yuklendi || !ProgramDurumu::GirisYapildi || pgcWorkArea->currentWidget() != tabSatisDestek
+            || pgcSatisDestek->currentWidget() != tabSiparisOnay)
+            return;
+        *yuklendi = true;
+        m_siparisOnay->btnYenileClick();
+    };
+    connect(pgcWorkArea, &SayfaKontrol::sayfaGosterildi, this, kuyrukGosterildi);
+    connect(pgcSatisDestek, &SayfaKontrol::sayfaGosterildi, this, kuyrukGosterildi);
 
     kancalar.bildirimSesiYukle = [this] {
         if (!bildirimSesi)

@@ -137,12 +137,20 @@ TEST(SiparisOnay, TheTimerRunsForSupportUsersWhoWatchOrdersAndDrivesTheRefresh)
         EXPECT_EQ(frm.tmrSiparisOnay->interval(), 60000);
         // The sound is loaded for every support user, whatever the timer does.
         EXPECT_EQ(frm.bildirimSesi != nullptr, v.destek);
-        if (!v.calisir)
+        if (!v.destek)
             continue;
+        // Opened before any tick, the queue shows what is waiting, with or without the timer.
         ASSERT_EQ(fx.grid().model()->rowCount(), 0);
         fx.kuyruguAc();
+        const int ilk = fx.grid().model()->rowCount();
+        EXPECT_GT(ilk, 0);
+        if (!v.calisir)
+            continue;
+        // Each tick reloads: an order approved meanwhile leaves the queue.
+        fx.sql(QStringLiteral("update tb_siparis set onaylanmis='E' where siparis_no = (select max(siparis_no)"
+                              " from tb_siparis where onaylanmis='H' and kilitli='H')"));
         QMetaObject::invokeMethod(frm.tmrSiparisOnay, "timeout", Qt::DirectConnection);
-        EXPECT_GT(fx.grid().model()->rowCount(), 0);
+        EXPECT_EQ(fx.grid().model()->rowCount(), ilk - 1);
         frm.ProgramClose();
         EXPECT_FALSE(frm.tmrSiparisOnay->isActive());
     }
