@@ -1,31 +1,37 @@
-// The order lists from the procedure call to a painted grid, on the demo database of a million
+// The order pages from their own load to a painted page, on the demo database of a million
 // products with a large order history:
-//   Onaylanmamis - "EXEC ap_Siparis :CARIKOD,:ONAY" and "EXEC ap_SiparisDetay :CARIKOD,:ONAY" with
-//                  ONAY 'H' for the demo dealer, both answers into grid models, the lines of the
-//                  focused order under it, the page grabbed once (lays out and paints every
-//                  visible cell);
-//   Onaylanmis   - the same with ONAY 'E' and the approved page's columns;
-//   OnayKuyrugu  - "EXEC ap_BekleyenSiparis :KILIT" with KILIT 'H', the approval queue's grid with
-//                  its footer (count and sum), painted.
-// Each list is built by one function below, with the columns, captions and formats of its page,
-// so that the page class itself can take its place.
+//   Onaylanmamis - TSiparisTakipSayfasi (unapproved) of the demo dealer: its Yukle ("EXEC ap_Siparis"
+//                  and "EXEC ap_SiparisDetay" with ONAY 'H') fills the order grid and, for the
+//                  focused order, the "Stok Bilgileri" grid; then one grab() of the shown page
+//                  (lays it out and paints every visible cell);
+//   Onaylanmis   - the same page in its approved mode (ONAY 'E');
+//   OnayKuyrugu  - TSiparisOnaySayfasi: the reload behind "Yenile" and the timer ("EXEC
+//                  ap_BekleyenSiparis" with "Kilitliler Gelmesin" ticked), its grid with the footer
+//                  and the navigator, grabbed once.
+// Counters: paint_ms, the grab's part of the round; statement_ms, the statements of the load run
+// once more alone after each round (not in the page's time), to tell the database's share.
 //
 // The data: a copy of the 1,000,000-product demo database (generated beside bin/ into
 // bench-search-1m when missing, as the search benchmarks do) gets, for the demo dealer, ORDERS
 // waiting orders and ORDERS transferred orders of LINES lines each (both lists show ORDERS orders
 // and ORDERS x LINES lines), waiting orders of other dealers until the approval queue shows QUEUE
 // (locked ones, which it leaves out, come on top), and HISTORY transferred orders of other
-// dealers with 10 lines each, so that the lists are picked out of a table of realistic size. Products are spread over the whole catalogue. The copy is kept
-// (bench-orders-1m beside bin/) and reused while its shape is the same.
+// dealers with 10 lines each, so that the lists are picked out of a table of realistic size.
+// Products are spread over the whole catalogue. The copy is kept (bench-orders-1m beside bin/)
+// and reused while its shape is the same.
 //
 // Usage: bench_orders [--source DIR] [--data DIR] [--orders N] [--lines N] [--queue N]
 //                     [--history N] [--rounds N] [--png PREFIX] [Google Benchmark flags]
 
-#include "common/grid/GridView.h"
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
 #include "companydb/SqliteApi.h"
+#include "core/ProgramDurumu.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "db/DbError.h"
+#include "orders/SiparisOnaySayfasi.h"
+#include "orders/SiparisTakipSayfasi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,20 +43,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QSplitter>
-#include <QVBoxLayout>
+#include <QTemporaryDir>
 
+#include <array>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sys/resource.h>
 
 namespace {
 
 namespace sqlite = companydb::sqlite;
-
-const QString kMoney = QStringLiteral(",0.00;-,0.00");
-const QString kDate = QStringLiteral("dd.MM.yyyy");
 
 struct Shape {
     int orders = 2000;   // per approval state, for the demo dealer
@@ -235,223 +239,153 @@ void prepareData(const QString &sourceDir, const QString &dataDir, const Shape &
 }
 
 // ---------------------------------------------------------------------------------------------
-// The lists as their pages show them
-
-GridColumn money(const QString &field, const QString &caption, int width)
-{
-    GridColumn c = GridColumn::of(field, caption, width, true, kMoney);
-    c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return c;
-}
-
-GridLayout orderColumns(bool approved)
-{
-    GridLayout g;
-    g.columns << GridColumn::of(QStringLiteral("siparis_no"), QStringLiteral("Siparis No"), 90)
-              << GridColumn::of(QStringLiteral("tarih"), QStringLiteral("Tarih"), 90, true, kDate);
-    if (approved) {
-        g.columns << GridColumn::of(QStringLiteral("entegre_no"), QStringLiteral("Entegre No"), 130)
-                  << GridColumn::of(QStringLiteral("onaylayan"), QStringLiteral("Onaylayan"), 90)
-                  << GridColumn::of(QStringLiteral("AKTARAN"), QStringLiteral("Aktaran"), 90)
-                  << GridColumn::of(QStringLiteral("onay_tarih"), QStringLiteral("Aktarım Tarihi"), 110, true, kDate);
-    }
-    g.columns << money(QStringLiteral("genel_toplam"), QStringLiteral("Genel Toplam"), 110)
-              << GridColumn::of(QStringLiteral("siparis_not"), QStringLiteral("Mesaj"), 260);
-    if (approved)
-        g.columns << GridColumn::of(QStringLiteral("siparis_yanit"), QStringLiteral("Yanıt"), 260);
-    return g;
-}
-
-GridLayout lineColumns(bool approved)
-{
-    GridLayout g;
-    g.columns << GridColumn::of(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 130)
-              << GridColumn::of(QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), 260)
-              << GridColumn::of(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 120);
-    if (approved) {
-        g.columns << GridColumn::of(QStringLiteral("KAYIT_ID"), QStringLiteral("Kaydeden"), 80)
-                  << GridColumn::of(QStringLiteral("GONDEREN_ID"), QStringLiteral("Gönderen"), 80);
-    }
-    g.columns << GridColumn::of(QStringLiteral("miktar"), QStringLiteral("Miktar"), 70, true, QStringLiteral(",0"))
-              << money(QStringLiteral("net_fiat"), QStringLiteral("Net Fiyat"), 100)
-              << money(QStringLiteral("nettutar"), QStringLiteral("Net Tutar"), 100)
-              << money(QStringLiteral("kdvnettutar"), QStringLiteral("Kdv Dahil Net Tutar "), 130);
-    return g;
-}
-
-GridLayout queueColumns()
-{
-    GridLayout g;
-    GridColumn reason = GridColumn::of(QStringLiteral("KILIT_SEBEP"), QStringLiteral("Sebep"), 100, false);
-    GridColumn number = GridColumn::of(QStringLiteral("siparis_no"), QStringLiteral("Sipariş No"), 80);
-    number.summary = GridColumn::Count;
-    GridColumn lock = GridColumn::of(QStringLiteral("kilitli"), QStringLiteral("Kilit"), 40);
-    lock.iconMap = {{QStringLiteral("E"), QStringLiteral("object-locked")}};
-    GridColumn amount = money(QStringLiteral("genel_toplam"), QStringLiteral("Tutar"), 100);
-    amount.summary = GridColumn::Sum;
-    amount.summaryFormat = QStringLiteral("###,##0.00");
-    GridColumn state = GridColumn::of(QStringLiteral("ONAYLANMIS"), QStringLiteral("İşlem Durumu"), 90);
-    state.iconMap = {{QStringLiteral("H"), QStringLiteral("appointment-soon")},
-                     {QStringLiteral("E"), QStringLiteral("emblem-default")},
-                     {QStringLiteral("X"), QStringLiteral("dialog-error")}};
-    g.columns << reason << number << GridColumn::of(QStringLiteral("SUBEADI"), QStringLiteral("Sevkiyat Yeri"), 110)
-              << GridColumn::of(QStringLiteral("tarih"), QStringLiteral("Sipariş Tarihi"), 90, true, kDate)
-              << GridColumn::of(QStringLiteral("SEVKTIPI"), QStringLiteral("Bakiye Takip"), 80)
-              << GridColumn::of(QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), 100) << lock
-              << GridColumn::of(QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"), 80)
-              << GridColumn::of(QStringLiteral("KOSUL_KODU"), QStringLiteral("Koşul Kodu"), 70)
-              << GridColumn::of(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), 80)
-              << GridColumn::of(QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"), 80)
-              << GridColumn::of(QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 200)
-              << GridColumn::of(QStringLiteral("ILCE"), QStringLiteral("İlçe"), 90)
-              << GridColumn::of(QStringLiteral("IL"), QStringLiteral("İl"), 90) << amount
-              << GridColumn::of(QStringLiteral("siparis_not"), QStringLiteral("Siparis Not"), 200) << state;
-    return g;
-}
-
-// The lines of one order out of the whole detail answer: what the master/detail link shows under
-// the focused order.
-db::ResultSet linesOf(const db::ResultSet &all, const QVariant &order)
-{
-    db::ResultSet out;
-    out.setColumns(all.columnNames());
-    const int key = all.requireColumn(QStringLiteral("siparis_no"));
-    const qlonglong wanted = order.toLongLong();
-    for (int r = 0; r < all.rowCount(); ++r) {
-        if (all.toInt(r, key) != wanted)
-            continue;
-        out.beginRow();
-        for (int c = 0; c < all.columnCount(); ++c)
-            out.setValue(c, all.value(r, c));
-    }
-    return out;
-}
+// The pages
 
 struct Timing {
-    double statementMs = 0;
-    double totalMs = 0;
+    double pageMs = 0;      // the page's own load and one grab
+    double paintMs = 0;     // of which the grab
+    double statementMs = 0; // the same statements alone, outside the page's time
     int rows = 0;
     int lines = 0;
 };
 
-// A list page: its statements run, then the page is painted once, both inside the timing.
-class MeasuredPage : public QWidget {
+// One measured page: its load routine, then one grab() of the shown page (lays it out and paints
+// every visible cell); the statements of the load are timed again alone, after the page's time.
+class MeasuredPage {
 public:
-    Timing show()
+    virtual ~MeasuredPage() = default;
+    virtual QWidget &widget() = 0;
+
+    Timing round()
     {
         Timing t;
         QElapsedTimer clock;
         clock.start();
-        load(t, clock);
-        m_painted = grab();
-        t.totalMs = double(clock.nsecsElapsed()) / 1e6;
+        load();
+        const qint64 loaded = clock.nsecsElapsed();
+        m_painted = widget().grab();
+        t.pageMs = double(clock.nsecsElapsed()) / 1e6;
+        t.paintMs = t.pageMs - double(loaded) / 1e6;
+        counts(t);
         return t;
+    }
+    double statementsAlone() const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        statements();
+        return double(clock.nsecsElapsed()) / 1e6;
     }
     const QPixmap &painted() const { return m_painted; }
 
 protected:
-    // Runs the statements (their time into t.statementMs) and fills the grids.
-    virtual void load(Timing &t, const QElapsedTimer &clock) = 0;
+    virtual void load() = 0;
+    virtual void statements() const = 0;
+    virtual void counts(Timing &t) const = 0;
 
 private:
     QPixmap m_painted;
 };
 
-// "Onaylanmamış Siparişler" / "Onaylanmış Siparişler" of one customer: the orders of one approval
-// state, and the lines of the focused order under it.
-class OrderListPage : public MeasuredPage {
+[[noreturn]] void fail(const std::exception &e)
+{
+    std::fprintf(stderr, "%s\n", e.what());
+    std::exit(1);
+}
+
+// "Onaylanmamış Siparişler" / "Onaylanmış Siparişler" through TSiparisTakipSayfasi::Yukle.
+class OrderPage : public MeasuredPage {
 public:
-    OrderListPage(const db::Database &db, const QString &customer, bool approved)
+    OrderPage(TSiparisTakipSayfasi::Tur tur, const db::Database &db, const TProgramUser &user)
         : m_db(db)
-        , m_customer(customer)
-        , m_approved(approved)
+        , m_user(user)
+        , m_page(tur, db, user)
     {
-        auto *layout = new QVBoxLayout(this);
-        auto *split = new QSplitter(Qt::Vertical, this);
-        m_orders = new GridView(split);
-        m_lines = new GridView(split);
-        m_orders->setGridLayout(orderColumns(approved));
-        m_lines->setGridLayout(lineColumns(approved));
-        layout->addWidget(split);
+        m_page.hataBildir = fail; // an error would leave the previous lists and fake a figure
     }
+    QWidget &widget() override { return m_page; }
 
 protected:
-    void load(Timing &t, const QElapsedTimer &clock) override
+    void load() override { m_page.Yukle(); }
+    void statements() const override
     {
-        const db::Params params{{QStringLiteral("CARIKOD"), m_customer},
-                                {QStringLiteral("ONAY"), m_approved ? QStringLiteral("E") : QStringLiteral("H")}};
-        db::ResultSet orders = m_db.query(QStringLiteral("EXEC ap_Siparis :CARIKOD,:ONAY"), params);
-        if (orders.rowCount() > 0)
-            m_allLines = m_db.query(QStringLiteral("EXEC ap_SiparisDetay :CARIKOD,:ONAY"), params);
-        t.statementMs = double(clock.nsecsElapsed()) / 1e6;
-        t.rows = orders.rowCount();
-        t.lines = m_allLines.rowCount();
-        const QVariant first = orders.rowCount() ? orders.value(0, QStringLiteral("siparis_no")) : QVariant();
-        m_orders->setResultSet(std::move(orders));
-        m_orders->setCurrentIndex(m_orders->model()->index(0, 0));
-        m_lines->setResultSet(linesOf(m_allLines, first));
+        const db::Params params{{QStringLiteral("CARIKOD"), m_user.CariKodu}, {QStringLiteral("ONAY"), m_page.onayDurumu()}};
+        m_db.query(QStringLiteral("EXEC ap_Siparis :CARIKOD,:ONAY"), params);
+        m_db.query(QStringLiteral("EXEC ap_SiparisDetay :CARIKOD,:ONAY"), params);
+    }
+    void counts(Timing &t) const override
+    {
+        t.rows = m_page.siparisler().rowCount();
+        t.lines = m_page.detaylar().rowCount();
     }
 
 private:
     const db::Database &m_db;
-    QString m_customer;
-    bool m_approved;
-    GridView *m_orders = nullptr;
-    GridView *m_lines = nullptr;
-    db::ResultSet m_allLines;
+    const TProgramUser &m_user;
+    TSiparisTakipSayfasi m_page;
 };
 
-// "Sipariş Onay": the approval queue with "Kilitliler Gelmesin" ticked.
-class ApprovalQueuePage : public MeasuredPage {
+// "Sipariş Onay" through the reload behind "Yenile" and the timer, "Kilitliler Gelmesin" ticked.
+class QueuePage : public MeasuredPage {
 public:
-    explicit ApprovalQueuePage(const db::Database &db)
+    QueuePage(const db::Database &db, const TProgramUser &user, const TProperties &properties)
         : m_db(db)
+        , m_page(db, user, properties)
     {
-        auto *layout = new QVBoxLayout(this);
-        m_grid = new GridView(this);
-        m_grid->setGridLayout(queueColumns());
-        layout->addWidget(m_grid);
+        // The user looks at the queue in the active program: the announcement rule stays silent,
+        // and the sound and the desktop alert would only count if it did not.
+        m_page.kuyrukOnunde = [] { return true; };
+        m_page.programEtkin = [] { return true; };
+        m_page.sesCal = [this] { ++m_alerts; };
+        m_page.masaustuUyarisi = [this](const QString &, const QString &) { ++m_alerts; };
+        m_page.hataBildir = fail;
     }
+    QWidget &widget() override { return m_page; }
+    int alerts() const { return m_alerts; }
 
 protected:
-    void load(Timing &t, const QElapsedTimer &clock) override
+    // The routine behind btnYenile and tmrSiparisOnay, without their swallowing of errors.
+    void load() override { m_page.qrySiparisKontrolAc(); }
+    void statements() const override
     {
-        db::ResultSet queue = m_db.query(QStringLiteral("EXEC ap_BekleyenSiparis :KILIT"),
-                                         {{QStringLiteral("KILIT"), QStringLiteral("H")}});
-        t.statementMs = double(clock.nsecsElapsed()) / 1e6;
-        t.rows = queue.rowCount();
-        m_grid->setResultSet(std::move(queue));
-        m_grid->setCurrentIndex(m_grid->model()->index(0, 1));
+        m_db.query(QStringLiteral("EXEC ap_BekleyenSiparis :KILIT"), {{QStringLiteral("KILIT"), QStringLiteral("H")}});
     }
+    void counts(Timing &t) const override { t.rows = m_page.kuyruk().rowCount(); }
 
 private:
     const db::Database &m_db;
-    GridView *m_grid = nullptr;
+    TSiparisOnaySayfasi m_page;
+    int m_alerts = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
 
 void runList(benchmark::State &state, MeasuredPage &page)
 {
-    double statement = 0;
+    double statement = 0, paint = 0;
     Timing last;
     for (auto _ : state) {
-        last = page.show();
-        statement += last.statementMs;
+        last = page.round();
+        paint += last.paintMs;
+        state.PauseTiming();
+        statement += page.statementsAlone();
+        state.ResumeTiming();
     }
     state.counters["rows"] = last.rows;
     state.counters["lines"] = last.lines;
     state.counters["statement_ms"] = statement / double(state.iterations());
+    state.counters["paint_ms"] = paint / double(state.iterations());
 }
 
-void report(const char *what, const Timing &t)
+void report(const char *what, MeasuredPage &page)
 {
-    say(QStringLiteral("%1: %2 rows, %3 lines; first call %4 ms (statements %5 ms)")
+    const Timing t = page.round();
+    say(QStringLiteral("%1: %2 rows, %3 lines; first call %4 ms (statements alone afterwards %5 ms)")
             .arg(QString::fromLatin1(what))
             .arg(t.rows)
             .arg(t.lines)
-            .arg(t.totalMs, 0, 'f', 1)
-            .arg(t.statementMs, 0, 'f', 1));
+            .arg(t.pageMs, 0, 'f', 1)
+            .arg(page.statementsAlone(), 0, 'f', 1));
 }
 
 } // namespace
@@ -491,18 +425,30 @@ int main(int argc, char **argv)
                 .arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparis")).toLongLong())
                 .arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay")).toLongLong()));
 
-        const QString customer = companydb::kDemoDealerCode;
-        OrderListPage waiting(db, customer, false), approved(db, customer, true);
-        ApprovalQueuePage queue(db);
-        for (MeasuredPage *page : {static_cast<MeasuredPage *>(&waiting), static_cast<MeasuredPage *>(&approved),
-                                   static_cast<MeasuredPage *>(&queue)}) {
-            page->resize(1400, 820);
-            page->show();
+        // The demo dealer logged in for the order pages; a sales support user for the queue.
+        ProgramDurumu::GirisYapildi = true;
+        TProgramUser dealer;
+        dealer.CariKodu = companydb::kDemoDealerCode;
+        dealer.KullaniciKodu = companydb::kDemoDealerCode;
+        dealer.TerninalNo = companydb::kDemoDealerTerminal;
+        TProgramUser support;
+        support.KullaniciTipi = 2;
+        support.KullaniciKodu = QStringLiteral("D01");
+        QTemporaryDir programDir;
+        const TProperties properties(programDir.path());
+
+        OrderPage waiting(TSiparisTakipSayfasi::Tur::Onaylanmamis, db, dealer);
+        OrderPage approved(TSiparisTakipSayfasi::Tur::Onaylanmis, db, dealer);
+        QueuePage queue(db, support, properties);
+        const std::array<MeasuredPage *, 3> pages{&waiting, &approved, &queue};
+        for (MeasuredPage *page : pages) {
+            page->widget().resize(1280, 800);
+            page->widget().show();
         }
         QApplication::processEvents();
-        report("Onaylanmamis", waiting.show());
-        report("Onaylanmis", approved.show());
-        report("OnayKuyrugu", queue.show());
+        report("Onaylanmamis", waiting);
+        report("Onaylanmis", approved);
+        report("OnayKuyrugu", queue);
         if (parser.isSet(QStringLiteral("png"))) {
             const QString prefix = parser.value(QStringLiteral("png"));
             waiting.painted().save(prefix + QStringLiteral("-onaylanmamis.png"));
@@ -526,6 +472,8 @@ int main(int argc, char **argv)
         benchmark::Shutdown();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
+        if (queue.alerts() > 0)
+            say(QStringLiteral("the queue announced %1 times").arg(queue.alerts()));
         say(QStringLiteral("peak memory: %1 MiB").arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 1));
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
