@@ -363,16 +363,15 @@ TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
     const QString cari = hucre(0, QStringLiteral("cari_kodu"));
     nav.btnFiltre->click();
     nav.edtFiltre->setText(hucre(0, QStringLiteral("cari_isim")));
-    int gorunen = 0;
-    for (int r = 0; r < n; ++r)
-        if (!grid().isRowHidden(r)) {
-            ++gorunen;
-            EXPECT_EQ(hucre(r, QStringLiteral("cari_kodu")), cari);
-        }
+    const int gorunen = grid().model()->rowCount();
+    for (int r = 0; r < gorunen; ++r)
+        EXPECT_EQ(hucre(r, QStringLiteral("cari_kodu")), cari);
     EXPECT_GT(gorunen, 0);
     EXPECT_LT(gorunen, n);
     EXPECT_EQ(nav.gorunenSatirSayisi(), gorunen);
     // Typed without Turkish letters ("sari" for "SARI"), the name still matches.
+    nav.edtFiltre->clear();
+    ASSERT_EQ(grid().model()->rowCount(), n);
     int satir = -1;
     QString yazilan;
     for (int r = 0; r < n && satir < 0; ++r)
@@ -383,8 +382,12 @@ TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
                 break;
             }
     ASSERT_GE(satir, 0) << "a customer name with a word such as SARI";
+    const QString aranan = hucre(satir, QStringLiteral("siparis_no"));
     nav.edtFiltre->setText(yazilan);
-    EXPECT_FALSE(grid().isRowHidden(satir)) << yazilan.toStdString();
+    bool bulundu = false;
+    for (int r = 0; r < grid().model()->rowCount(); ++r)
+        bulundu = bulundu || hucre(r, QStringLiteral("siparis_no")) == aranan;
+    EXPECT_TRUE(bulundu) << yazilan.toStdString();
     nav.btnFiltre->click();
     EXPECT_EQ(nav.gorunenSatirSayisi(), n);
 }
