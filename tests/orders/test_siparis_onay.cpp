@@ -1,6 +1,7 @@
 #include "orders/SiparisOnaySayfasi.h"
 #include "orders/frmSiparisKilit.h"
 #include "orders/test_siparis_onay_gridi.h"
+#include "SirketTestOrtami.h"
 
 #include "common/grid/GridNavigator.h"
 #include "common/grid/GridView.h"
@@ -50,14 +51,8 @@ TEST(OnayDuyurusu, AnnouncesOnlyWhenTheQueueIsNotInFrontOfTheActiveProgram)
     }
 }
 
-class SiparisOnayTest : public ::testing::Test, public KuyrukGridi {
+class SiparisOnayTest : public SirketTestOrtami, public KuyrukGridi {
 protected:
-    companydb::TemporaryCompanyDatabase temp;
-    QTemporaryDir programDir;
-    TProperties properties{programDir.path()};
-    TProgramUser user;
-    RecordingMessageSeam seam;
-    ScopedMessageSeam scopedSeam{&seam};
     std::unique_ptr<TSiparisOnaySayfasi> m_sayfa;
     int sesler = 0;
     QList<QPair<QString, QString>> uyarilar;
@@ -65,8 +60,7 @@ protected:
 
     void SetUp() override
     {
-        user.KullaniciTipi = 2;
-        user.KullaniciKodu = QStringLiteral("D01");
+        destekGirisi(QStringLiteral("D01"));
         m_sayfa = std::make_unique<TSiparisOnaySayfasi>(temp.db(), user, properties);
         sayfa().resize(1200, 500);
         sayfa().kuyrukOnunde = [this] { return onunde; };

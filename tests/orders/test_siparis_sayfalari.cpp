@@ -1,5 +1,6 @@
 #include "orders/SiparisBakiyeSayfasi.h"
 #include "orders/SiparisTakipSayfasi.h"
+#include "SirketTestOrtami.h"
 
 #include "common/grid/GridFilterRow.h"
 #include "common/grid/GridView.h"
@@ -29,14 +30,8 @@ using Tur = TSiparisTakipSayfasi::Tur;
 
 // The demo dealer logged in on a fresh copy of the small demo database, with a recording
 // message seam, a fixed clock and a recording error handler.
-class SiparisSayfalariTest : public ::testing::Test {
+class SiparisSayfalariTest : public SirketTestOrtami {
 protected:
-    companydb::TemporaryCompanyDatabase temp;
-    QTemporaryDir programDir;
-    TProperties properties{programDir.path()};
-    TProgramUser user;
-    RecordingMessageSeam seam;
-    ScopedMessageSeam scopedSeam{&seam};
     core::FixedClock saat{QDateTime(QDate(2026, 12, 12), QTime(9, 30))}; // the demo data's today
     core::ScopedClock saatScope{&saat};
     QStringList hatalar;
@@ -44,15 +39,9 @@ protected:
     void SetUp() override
     {
         ProgramDurumu::GirisYapildi = true;
-        user.KullaniciTipi = 0;
-        user.CariKodu = companydb::kDemoDealerCode;
-        user.KullaniciKodu = companydb::kDemoDealerCode;
-        user.TerninalNo = companydb::kDemoDealerTerminal;
-        user.Plasiyermi = QStringLiteral("H");
+        bayiGirisi();
     }
     void TearDown() override { ProgramDurumu::GirisYapildi = false; }
-
-    const db::Database &db() const { return temp.db(); }
 
     std::unique_ptr<TSiparisTakipSayfasi> takip(Tur tur)
     {
