@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -319,6 +320,29 @@ TEST_F(SiparisOnayTest, LockThroughTheDialogThenUnlockWithWrongAndRightPassword)
         mesajlar << m.text;
     EXPECT_EQ(mesajlar, (QStringList{"Girdiğiniz şifre hatalı", "Sipariş Kilidi Açılmıştır.."}));
     EXPECT_FALSE(grid().model()->index(satirOf(no), kolon(QStringLiteral("kilitli"))).data(Qt::DecorationRole).isValid());
+}
+
+// A queue answer without the state, error and lock reason fields: moving the focus, the menu
+// and the hints read nothing instead of throwing out of the grid.
+TEST_F(SiparisOnayTest, QueueAnswerWithoutAFieldThrowsNothingOutOfTheGrid)
+{
+    db::ResultSet eksik;
+    eksik.setColumns({"siparis_no", "cari_kodu", "cari_isim", "kilitli"});
+    eksik.appendRow({qlonglong(7), QStringLiteral("1203"), QStringLiteral("DEMO"), QStringLiteral("E")});
+    grid().setResultSet(eksik);
+    EXPECT_NO_THROW(odakla(7));
+    EXPECT_FALSE(sayfa().mmHataGoster->isEnabled());
+    EXPECT_NO_THROW(emit grid().customContextMenuRequested(QPoint(5, 5)));
+    sayfa().ppHata->close();
+    EXPECT_FALSE(sayfa().mmHataGoster->isEnabled());
+    for (const char *alan : {"kilitli", "ONAYLANMIS"}) {
+        SCOPED_TRACE(alan);
+        QVariant ipucu = QStringLiteral("?");
+        EXPECT_NO_THROW(ipucu = veri(0, QLatin1String(alan), Qt::ToolTipRole));
+        // the column's own hint, nothing from the row
+        EXPECT_EQ(ipucu.toString(), grid().gridModel()->gridLayout().columns[kolon(QLatin1String(alan))].hint);
+    }
+    EXPECT_TRUE(seam.shown.isEmpty());
 }
 
 TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)

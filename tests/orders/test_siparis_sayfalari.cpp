@@ -413,6 +413,28 @@ TEST_F(SiparisSayfalariTest, StockStateHintForDealerAndRep)
     }
 }
 
+// An answer without the equivalents and stock-state fields: the hints read nothing and the
+// double-click hands the missing field to the error handler, nothing is thrown out of the grid.
+TEST_F(SiparisSayfalariTest, BalanceAnswerWithoutAFieldThrowsNothingOutOfTheGrid)
+{
+    auto sayfa = bakiye();
+    db::ResultSet eksik;
+    eksik.setColumns({"stok_kodu", "stok_Adi", "FISNO", "KALANMIK"});
+    eksik.appendRow({QStringLiteral("FLT-100"), QStringLiteral("Yağ Filtresi"), QStringLiteral("S-1"), 2.0});
+    sayfa->grdSiparisBakiye->setResultSet(eksik);
+    const GridModel *m = sayfa->grdSiparisBakiye->gridModel();
+    const int muadil = kolonu(sayfa->grdSiparisBakiye, QStringLiteral("Muadil"));
+    const int durum = kolonu(sayfa->grdSiparisBakiye, QStringLiteral("Stok Durumu"));
+    QString ipucu = QStringLiteral("?");
+    EXPECT_NO_THROW(ipucu = m->index(0, muadil).data(Qt::ToolTipRole).toString());
+    EXPECT_TRUE(ipucu.isEmpty());
+    EXPECT_NO_THROW(ipucu = m->index(0, durum).data(Qt::ToolTipRole).toString());
+    EXPECT_TRUE(ipucu.isEmpty());
+    EXPECT_NO_THROW(emit sayfa->grdSiparisBakiye->doubleClicked(m->index(0, muadil)));
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar[0].contains(QStringLiteral("muadil"))) << qPrintable(hatalar[0]);
+}
+
 TEST_F(SiparisSayfalariTest, BalanceErrorGoesToTheHandlerAndTheGridKeepsItsRows)
 {
     auto sayfa = bakiye();
