@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
@@ -387,6 +388,8 @@ TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
     EXPECT_GT(gorunen, 0);
     EXPECT_LT(gorunen, n);
     EXPECT_EQ(nav.gorunenSatirSayisi(), gorunen);
+    EXPECT_EQ(nav.lblKayit->text(), QStringLiteral("1 / %1").arg(gorunen));
+    EXPECT_TRUE(sayfa().grab().save(QStringLiteral("/tmp/SiparisOnay_filtre.png")));
     // Typed without Turkish letters ("sari" for "SARI"), the name still matches.
     nav.edtFiltre->clear();
     ASSERT_EQ(grid().model()->rowCount(), n);
