@@ -123,7 +123,11 @@ TSiparisBakiyeSayfasi::TSiparisBakiyeSayfasi(const db::Database &db, const TProg
         if (!odak.isValid() || !takipListesineEkle)
             return;
         const int r = grdSiparisBakiye->gridModel()->sourceRow(odak.row());
-        takipListesineEkle(alan(r, "stok_kodu"), alan(r, "stok_Adi"));
+        try {
+            takipListesineEkle(alan(r, "stok_kodu"), alan(r, "stok_Adi"));
+        } catch (const std::exception &e) {
+            hataBildir(e);
+        }
     });
     akipListesineEkle2->setObjectName(QStringLiteral("akipListesineEkle2"));
     SepeteekleSipariptalKayddaoluturur1 = ppSiparisBakiye->addAction(
@@ -238,19 +242,27 @@ void TSiparisBakiyeSayfasi::cxGridDBTableView1CellDblClick(int row, int column)
     if (row < 0 || row >= model->rowCount() || column != kolon(QStringLiteral("grdv_sb_Muadil")))
         return;
     const int r = model->sourceRow(row);
-    if (bakiyeler().toInt(r, QStringLiteral("muadil")) > 0 && muadilSiparis)
-        muadilSiparis(alan(r, "muadil_kod"));
+    try {
+        if (bakiyeler().toInt(r, QStringLiteral("muadil")) > 0 && muadilSiparis)
+            muadilSiparis(alan(r, "muadil_kod"));
+    } catch (const std::exception &e) {
+        hataBildir(e);
+    }
 }
 
 QString TSiparisBakiyeSayfasi::hucreIpucu(int sourceRow, int column) const
 {
+    // Asked for while painting: a field the answer lacks gives no hint instead of an exception.
+    const auto yoksa = [this](const char *ad) { return !bakiyeler().hasColumn(QLatin1String(ad)); };
     if (column == kolon(QStringLiteral("grdv_sb_Muadil")))
-        return muadilIpucu(int(bakiyeler().toInt(sourceRow, QStringLiteral("muadil"))), m_stokAyrimi);
+        return yoksa("muadil") ? QString()
+                               : muadilIpucu(int(bakiyeler().toInt(sourceRow, QStringLiteral("muadil"))), m_stokAyrimi);
     if (column != kolon(QStringLiteral("grdv_sb_stokdurum")))
         return QString();
     if (m_user.Plasiyermi == QLatin1String("H"))
-        return stokDurumMetni(alan(sourceRow, "STOK_DURUM"),
-                              arayinizMetni ? arayinizMetni() : QStringLiteral("Lütfen Arayınız"));
+        return yoksa("STOK_DURUM") ? QString()
+                                   : stokDurumMetni(alan(sourceRow, "STOK_DURUM"),
+                                                    arayinizMetni ? arayinizMetni() : QStringLiteral("Lütfen Arayınız"));
     // everyone else reads the ERP's open orders of the product
     try {
         const QString stokKodu = alan(sourceRow, "stok_kodu");

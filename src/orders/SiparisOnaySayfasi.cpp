@@ -108,8 +108,8 @@ void TSiparisOnaySayfasi::arayuzuKur()
     model->setHintProvider([this, kilitKolonu, durumKolonu](const db::ResultSet &rs, int satir, int kolon) {
         if (kolon == kilitKolonu)
             return kilitIpucu(satir);
-        if (kolon == durumKolonu && rs.str(satir, QStringLiteral("ONAYLANMIS")).trimmed() == QLatin1String("X"))
-            return rs.str(satir, QStringLiteral("HATAACK"));
+        if (kolon == durumKolonu && alanDegeri(satir, QStringLiteral("ONAYLANMIS")).trimmed() == QLatin1String("X"))
+            return alanDegeri(satir, QStringLiteral("HATAACK"));
         return QString();
     });
 
@@ -173,11 +173,19 @@ QString TSiparisOnaySayfasi::odakDegeri(const QString &alan) const
     return satir < 0 ? QString() : kuyruk().str(satir, alan);
 }
 
+QString TSiparisOnaySayfasi::alanDegeri(int satir, const QString &alan) const
+{
+    const int kolon = kuyruk().columnIndex(alan);
+    if (satir < 0 || satir >= kuyruk().rowCount() || kolon < 0)
+        return QString();
+    return kuyruk().str(satir, kolon);
+}
+
 QString TSiparisOnaySayfasi::kilitIpucu(int satir) const
 {
-    if (satir < 0 || satir >= kuyruk().rowCount() || !siparisonay::kilitli(kuyruk().str(satir, QStringLiteral("kilitli"))))
+    if (!siparisonay::kilitli(alanDegeri(satir, QStringLiteral("kilitli"))))
         return QString();
-    return kuyruk().str(satir, QStringLiteral("KILIT_SEBEP"));
+    return alanDegeri(satir, QStringLiteral("KILIT_SEBEP"));
 }
 
 void TSiparisOnaySayfasi::satiraOdaklan(int modelSatiri)
@@ -274,7 +282,7 @@ void TSiparisOnaySayfasi::btnKilitleClick()
 
 bool TSiparisOnaySayfasi::hataGosterilebilir() const
 {
-    return odakDegeri(QStringLiteral("ONAYLANMIS")).trimmed() == QLatin1String("X");
+    return alanDegeri(odakSatiri(), QStringLiteral("ONAYLANMIS")).trimmed() == QLatin1String("X");
 }
 
 void TSiparisOnaySayfasi::mmHataGosterClick()

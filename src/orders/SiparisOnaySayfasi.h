@@ -75,6 +75,9 @@ private:
     void qrySiparisKontrolAfterOpen();
     void satiraOdaklan(int modelSatiri);
     QString odakDegeri(const QString &alan) const;
+    // Empty also for a field the answer lacks: hints and menu states read it while painting, where
+    // nothing may be thrown.
+    QString alanDegeri(int satir, const QString &alan) const;
     void hataIsle(const std::exception &e);
 
     const db::Database &m_db;

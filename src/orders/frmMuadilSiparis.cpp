@@ -335,17 +335,17 @@ bool TfrmMuadilSiparis::grdMuadilViewColumnEklePropertiesButtonClick(int satir)
         return false;
     const db::ResultSet &rs = m_model->resultSet();
     const int q = miktar(satir);
-    // A product without a minimum (0 or less) takes any quantity instead of dividing by zero.
-    if (!sepet::MinimumKatiMi(q, int(rs.toInt(satir, QStringLiteral("br1_payda"))))) {
-        miktaraOdaklan(satir);
-        UyariGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), Dikkat);
-        return false;
-    }
-    if (q < 1) {
-        miktaraOdaklan(satir);
-        return false;
-    }
     try {
+        // A product without a minimum (0 or less) takes any quantity instead of dividing by zero.
+        if (!sepet::MinimumKatiMi(q, int(rs.toInt(satir, QStringLiteral("br1_payda"))))) {
+            miktaraOdaklan(satir);
+            UyariGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), Dikkat);
+            return false;
+        }
+        if (q < 1) {
+            miktaraOdaklan(satir);
+            return false;
+        }
         if (!sepeteYaz(rs.str(satir, QStringLiteral("STOK_KODU")), q)) {
             UyariGoster(sepet::SatirDegistiMesaji(), Dikkat);
             return false;
@@ -377,9 +377,9 @@ void TfrmMuadilSiparis::grdMuadilViewCellDblClick(const QModelIndex &index)
         return;
     const db::ResultSet &rs = m_model->resultSet();
     const int satir = m_model->sourceRow(index.row());
-    if (rs.str(satir, QStringLiteral("IMG")).trimmed() != QLatin1String("1") || !resimGoster)
-        return;
     try {
+        if (rs.str(satir, QStringLiteral("IMG")).trimmed() != QLatin1String("1") || !resimGoster)
+            return;
         resimGoster(rs.str(satir, QStringLiteral("STOK_KODU")), rs.str(satir, QStringLiteral("STOK_ADI")));
     } catch (const std::exception &e) {
         hata::HataBildir(e);

@@ -5,6 +5,7 @@
 #include "basket/SepetIslemleri.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/frmSiparisEkle.h"
+#include "SirketTestOrtami.h"
 #include "companydb/TestFixture.h"
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
@@ -23,27 +24,16 @@
 
 namespace {
 
-class SiparisYoluTest : public ::testing::Test {
+class SiparisYoluTest : public SirketTestOrtami {
 protected:
-    companydb::TemporaryCompanyDatabase temp;
-    QTemporaryDir programDir;
-    TProperties properties{programDir.path()};
-    TProgramUser user;
-    RecordingMessageSeam seam;
-    ScopedMessageSeam scopedSeam{&seam};
     std::unique_ptr<TStokBilgi> stok;
     std::unique_ptr<TSepetSayfasi> sayfa;
 
-    const db::Database &db() const { return temp.db(); }
-
     void SetUp() override
     {
-        user.KullaniciTipi = 0;
-        user.KullaniciKodu = QStringLiteral("1203");
-        user.Plasiyermi = QStringLiteral("H");
-        user.TerninalNo = 2;
+        bayiGirisi();
         user.SiparisGecebilme = true;
-        ASSERT_TRUE(::MusteriYukle(db(), user, QStringLiteral("1203")));
+        ASSERT_TRUE(::MusteriYukle(db(), user, companydb::kDemoDealerCode));
         stok = std::make_unique<TStokBilgi>(db(), user);
         sayfa = std::make_unique<TSepetSayfasi>(db(), user, properties, *stok);
         sayfa->SevkiyatYerleriniGoster(SevkiyatYerleriYukle(db(), false));

@@ -1,11 +1,15 @@
 #include "GridTestData.h"
 
 #include "common/grid/GridCardView.h"
+#include "common/grid/GridNavigator.h"
 #include "common/grid/GridView.h"
 
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -108,6 +112,65 @@ TEST_F(GridViewTest, FooterShowsSummariesUnderTheirColumns)
     view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
     EXPECT_NEAR(view.footerCellRect(ColPrice).left(), view.horizontalHeader()->sectionViewportPosition(ColPrice), 2);
     EXPECT_LT(view.footerCellRect(ColCode).left(), 0);
+}
+
+// The filter row's column filters and the navigator's box work on the same rows: both together
+// narrow them, the navigator moves and counts over what is left and the footer sums it. Typed
+// without Turkish letters, "kil" finds KILAVUZ, Kılavuz and İKİLİ.
+TEST_F(GridViewTest, ColumnFilterAndNavigatorTextNarrowTheSameRows)
+{
+    db::ResultSet rs = productRows();
+    auto satir = [&rs](const char *kod, const char *ad, const char *durum, double fiyat, int bakiye, const char *gizli) {
+        rs.appendRow({QString::fromUtf8(kod), QString::fromUtf8(ad), QString::fromUtf8(durum), fiyat, qlonglong(bakiye),
+                      1.0, QVariant(), QString::fromUtf8(gizli)});
+    };
+    satir("P-1", "Kılavuz Pimi", "1VAR", 10, 2, "");
+    satir("P-2", "KILAVUZ SOMUNU", "5YOK", 20, 3, "1var"); // in a hidden column only
+    satir("P-3", "İKİLİ Conta", "1VAR", 30, 4, "");
+    satir("P-4", "Kilit Yayı", "1VAR", 40, 5, "");
+    view.setResultSet(rs);
+    GridNavigator nav(&view);
+    auto kodlar = [this] {
+        QStringList k;
+        for (int r = 0; r < view.model()->rowCount(); ++r)
+            k << view.model()->index(r, ColCode).data().toString();
+        return k;
+    };
+
+    view.gridModel()->setColumnFilter(ColName, QStringLiteral("kil"));
+    EXPECT_EQ(kodlar(), (QStringList{"P-1", "P-2", "P-3", "P-4"}));
+    nav.btnFiltre->click();
+    nav.edtFiltre->setText(QStringLiteral("1var"));
+    EXPECT_EQ(kodlar(), (QStringList{"P-1", "P-3", "P-4"}));
+    EXPECT_EQ(nav.lblKayit->text(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(view.footer()->text(ColCode), QStringLiteral("Kayıt: 3"));
+    EXPECT_EQ(view.footer()->text(ColBalance), QStringLiteral("Toplam 11,00 adet"));
+    nav.btnSon->click();
+    EXPECT_EQ(nav.lblKayit->text(), QStringLiteral("3 / 3"));
+    nav.btnOnceki->click();
+    EXPECT_EQ(view.model()->index(nav.currentRow(), ColCode).data().toString(), QStringLiteral("P-3"));
+    nav.btnSonrakiSayfa->click();
+    EXPECT_EQ(nav.lblKayit->text(), QStringLiteral("3 / 3"));
+
+    // Emptying the box keeps the record current; the column filter stays.
+    nav.btnFiltre->click();
+    EXPECT_EQ(kodlar(), (QStringList{"P-1", "P-2", "P-3", "P-4"}));
+    EXPECT_EQ(nav.lblKayit->text(), QStringLiteral("4 / 4"));
+    nav.btnOnceki->click();
+    EXPECT_EQ(nav.lblKayit->text(), QStringLiteral("3 / 4"));
+
+    // Upper-case I typed for the dotless ı, the navigator alone.
+    view.gridModel()->clearFilters();
+    nav.btnFiltre->click();
+    nav.edtFiltre->setText(QStringLiteral("KIL"));
+    EXPECT_EQ(kodlar(), (QStringList{"P-1", "P-2", "P-3", "P-4"}));
+    EXPECT_EQ(view.footer()->text(ColCode), QStringLiteral("Kayıt: 4"));
+    nav.btnIlk->click();
+    nav.btnYerIsareti->click();
+    nav.edtFiltre->setText(QStringLiteral("yayi"));
+    EXPECT_EQ(kodlar(), (QStringList{"P-4"}));
+    EXPECT_FALSE(nav.yerIsaretineGit()); // P-1 is filtered out
+    EXPECT_EQ(nav.lblKayit->text(), QStringLiteral("1 / 1"));
 }
 
 TEST_F(GridViewTest, NoFooterWithoutSummaries)

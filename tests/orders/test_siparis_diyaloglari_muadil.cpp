@@ -404,6 +404,28 @@ TEST_F(MuadilSiparisTest, DatabaseErrorGoesToTheErrorHandlerAndTheWindowStays)
     EXPECT_NE(dlg->result(), int(QDialog::Accepted));
 }
 
+// An answer without the minimum and picture fields: the plus button and the double-click hand
+// the missing field to the error handler instead of throwing out of the grid.
+TEST_F(MuadilSiparisTest, AnswerWithoutAFieldGoesToTheErrorHandler)
+{
+    const auto dlg = ac();
+    QStringList raporlanan;
+    hata::IsleyiciKapsami kapsam([&](const std::exception &e) { raporlanan << QString::fromUtf8(e.what()); });
+    dlg->setMiktar(0, 2);
+    db::ResultSet eksik;
+    eksik.setColumns({"STOK_KODU", "STOK_ADI"});
+    eksik.appendRow({uyeler[0], QStringLiteral("Filtre")});
+    dlg->grdMuadilView->gridModel()->setResultSet(eksik);
+    bool eklendi = true;
+    EXPECT_NO_THROW(eklendi = dlg->grdMuadilViewColumnEklePropertiesButtonClick(0));
+    EXPECT_FALSE(eklendi);
+    EXPECT_NO_THROW(emit dlg->grdMuadilView->doubleClicked(dlg->grdMuadilView->model()->index(0, TfrmMuadilSiparis::kResim)));
+    ASSERT_EQ(raporlanan.size(), 2);
+    EXPECT_TRUE(raporlanan[0].contains(QStringLiteral("br1_payda"))) << qPrintable(raporlanan[0]);
+    EXPECT_TRUE(raporlanan[1].contains(QStringLiteral("IMG"))) << qPrintable(raporlanan[1]);
+    EXPECT_NE(dlg->result(), int(QDialog::Accepted));
+}
+
 TEST_F(MuadilSiparisTest, Screenshot)
 {
     db().exec(QStringLiteral("UPDATE tb_stokdepo SET BAKIYE = 12 WHERE STOK_KODU = :K"), {{QStringLiteral("K"), uyeler[0]}});

@@ -1,4 +1,5 @@
 #include "orders/frmSiparisKilit.h"
+#include "SirketTestOrtami.h"
 
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
@@ -23,23 +24,14 @@ struct KilitSatiri {
     QString kilitli, sifre, aciklama, kullanici;
 };
 
-class SiparisKilitTest : public ::testing::Test {
+class SiparisKilitTest : public SirketTestOrtami {
 protected:
-    companydb::TemporaryCompanyDatabase temp;
-    QTemporaryDir programDir;
-    TProperties properties{programDir.path()};
-    TProgramUser user;
-    RecordingMessageSeam seam;
-    ScopedMessageSeam scopedSeam{&seam};
     int yenileme = 0;
 
     void SetUp() override
     {
-        user.KullaniciTipi = 2;
-        user.KullaniciKodu = QStringLiteral("D02");
+        destekGirisi(QStringLiteral("D02"));
     }
-
-    const db::Database &db() const { return temp.db(); }
 
     // The demo dealer's first waiting order in the given lock state.
     qlonglong bekleyenSiparis(bool kilitli) const

@@ -1,6 +1,7 @@
 #include "orders/SiparisOnaySayfasi.h"
 #include "orders/frmSiparisKilit.h"
 #include "orders/test_siparis_onay_gridi.h"
+#include "SirketTestOrtami.h"
 
 #include "common/grid/GridNavigator.h"
 #include "common/grid/GridView.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,14 +53,8 @@ TEST(OnayDuyurusu, AnnouncesOnlyWhenTheQueueIsNotInFrontOfTheActiveProgram)
     }
 }
 
-class SiparisOnayTest : public ::testing::Test, public KuyrukGridi {
+class SiparisOnayTest : public SirketTestOrtami, public KuyrukGridi {
 protected:
-    companydb::TemporaryCompanyDatabase temp;
-    QTemporaryDir programDir;
-    TProperties properties{programDir.path()};
-    TProgramUser user;
-    RecordingMessageSeam seam;
-    ScopedMessageSeam scopedSeam{&seam};
     std::unique_ptr<TSiparisOnaySayfasi> m_sayfa;
     int sesler = 0;
     QList<QPair<QString, QString>> uyarilar;
@@ -65,8 +62,7 @@ protected:
 
     void SetUp() override
     {
-        user.KullaniciTipi = 2;
-        user.KullaniciKodu = QStringLiteral("D01");
+        destekGirisi(QStringLiteral("D01"));
         m_sayfa = std::make_unique<TSiparisOnaySayfasi>(temp.db(), user, properties);
         sayfa().resize(1200, 500);
         sayfa().kuyrukOnunde = [this] { return onunde; };
@@ -327,6 +323,29 @@ TEST_F(SiparisOnayTest, LockThroughTheDialogThenUnlockWithWrongAndRightPassword)
     EXPECT_FALSE(grid().model()->index(satirOf(no), kolon(QStringLiteral("kilitli"))).data(Qt::DecorationRole).isValid());
 }
 
+// A queue answer without the state, error and lock reason fields: moving the focus, the menu
+// and the hints read nothing instead of throwing out of the grid.
+TEST_F(SiparisOnayTest, QueueAnswerWithoutAFieldThrowsNothingOutOfTheGrid)
+{
+    db::ResultSet eksik;
+    eksik.setColumns({"siparis_no", "cari_kodu", "cari_isim", "kilitli"});
+    eksik.appendRow({qlonglong(7), QStringLiteral("1203"), QStringLiteral("DEMO"), QStringLiteral("E")});
+    grid().setResultSet(eksik);
+    EXPECT_NO_THROW(odakla(7));
+    EXPECT_FALSE(sayfa().mmHataGoster->isEnabled());
+    EXPECT_NO_THROW(emit grid().customContextMenuRequested(QPoint(5, 5)));
+    sayfa().ppHata->close();
+    EXPECT_FALSE(sayfa().mmHataGoster->isEnabled());
+    for (const char *alan : {"kilitli", "ONAYLANMIS"}) {
+        SCOPED_TRACE(alan);
+        QVariant ipucu = QStringLiteral("?");
+        EXPECT_NO_THROW(ipucu = veri(0, QLatin1String(alan), Qt::ToolTipRole));
+        // the column's own hint, nothing from the row
+        EXPECT_EQ(ipucu.toString(), grid().gridModel()->gridLayout().columns[kolon(QLatin1String(alan))].hint);
+    }
+    EXPECT_TRUE(seam.shown.isEmpty());
+}
+
 TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
 {
     sayfa().chkKilit->setChecked(false);
@@ -363,16 +382,17 @@ TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
     const QString cari = hucre(0, QStringLiteral("cari_kodu"));
     nav.btnFiltre->click();
     nav.edtFiltre->setText(hucre(0, QStringLiteral("cari_isim")));
-    int gorunen = 0;
-    for (int r = 0; r < n; ++r)
-        if (!grid().isRowHidden(r)) {
-            ++gorunen;
-            EXPECT_EQ(hucre(r, QStringLiteral("cari_kodu")), cari);
-        }
+    const int gorunen = grid().model()->rowCount();
+    for (int r = 0; r < gorunen; ++r)
+        EXPECT_EQ(hucre(r, QStringLiteral("cari_kodu")), cari);
     EXPECT_GT(gorunen, 0);
     EXPECT_LT(gorunen, n);
     EXPECT_EQ(nav.gorunenSatirSayisi(), gorunen);
+    EXPECT_EQ(nav.lblKayit->text(), QStringLiteral("1 / %1").arg(gorunen));
+    EXPECT_TRUE(sayfa().grab().save(QStringLiteral("/tmp/SiparisOnay_filtre.png")));
     // Typed without Turkish letters ("sari" for "SARI"), the name still matches.
+    nav.edtFiltre->clear();
+    ASSERT_EQ(grid().model()->rowCount(), n);
     int satir = -1;
     QString yazilan;
     for (int r = 0; r < n && satir < 0; ++r)
@@ -383,8 +403,12 @@ TEST_F(SiparisOnayTest, NavigatorMovesBookmarksAndFiltersTheQueue)
                 break;
             }
     ASSERT_GE(satir, 0) << "a customer name with a word such as SARI";
+    const QString aranan = hucre(satir, QStringLiteral("siparis_no"));
     nav.edtFiltre->setText(yazilan);
-    EXPECT_FALSE(grid().isRowHidden(satir)) << yazilan.toStdString();
+    bool bulundu = false;
+    for (int r = 0; r < grid().model()->rowCount(); ++r)
+        bulundu = bulundu || hucre(r, QStringLiteral("siparis_no")) == aranan;
+    EXPECT_TRUE(bulundu) << yazilan.toStdString();
     nav.btnFiltre->click();
     EXPECT_EQ(nav.gorunenSatirSayisi(), n);
 }

@@ -1,5 +1,6 @@
 #include "orders/SiparisBakiyeSayfasi.h"
 #include "orders/SiparisTakipSayfasi.h"
+#include "SirketTestOrtami.h"
 
 #include "common/grid/GridFilterRow.h"
 #include "common/grid/GridView.h"
@@ -29,14 +30,8 @@ using Tur = TSiparisTakipSayfasi::Tur;
 
 // The demo dealer logged in on a fresh copy of the small demo database, with a recording
 // message seam, a fixed clock and a recording error handler.
-class SiparisSayfalariTest : public ::testing::Test {
+class SiparisSayfalariTest : public SirketTestOrtami {
 protected:
-    companydb::TemporaryCompanyDatabase temp;
-    QTemporaryDir programDir;
-    TProperties properties{programDir.path()};
-    TProgramUser user;
-    RecordingMessageSeam seam;
-    ScopedMessageSeam scopedSeam{&seam};
     core::FixedClock saat{QDateTime(QDate(2026, 12, 12), QTime(9, 30))}; // the demo data's today
     core::ScopedClock saatScope{&saat};
     QStringList hatalar;
@@ -44,15 +39,9 @@ protected:
     void SetUp() override
     {
         ProgramDurumu::GirisYapildi = true;
-        user.KullaniciTipi = 0;
-        user.CariKodu = companydb::kDemoDealerCode;
-        user.KullaniciKodu = companydb::kDemoDealerCode;
-        user.TerninalNo = companydb::kDemoDealerTerminal;
-        user.Plasiyermi = QStringLiteral("H");
+        bayiGirisi();
     }
     void TearDown() override { ProgramDurumu::GirisYapildi = false; }
-
-    const db::Database &db() const { return temp.db(); }
 
     std::unique_ptr<TSiparisTakipSayfasi> takip(Tur tur)
     {
@@ -422,6 +411,28 @@ TEST_F(SiparisSayfalariTest, StockStateHintForDealerAndRep)
         }
         EXPECT_TRUE(hatalar.isEmpty());
     }
+}
+
+// An answer without the equivalents and stock-state fields: the hints read nothing and the
+// double-click hands the missing field to the error handler, nothing is thrown out of the grid.
+TEST_F(SiparisSayfalariTest, BalanceAnswerWithoutAFieldThrowsNothingOutOfTheGrid)
+{
+    auto sayfa = bakiye();
+    db::ResultSet eksik;
+    eksik.setColumns({"stok_kodu", "stok_Adi", "FISNO", "KALANMIK"});
+    eksik.appendRow({QStringLiteral("FLT-100"), QStringLiteral("Yağ Filtresi"), QStringLiteral("S-1"), 2.0});
+    sayfa->grdSiparisBakiye->setResultSet(eksik);
+    const GridModel *m = sayfa->grdSiparisBakiye->gridModel();
+    const int muadil = kolonu(sayfa->grdSiparisBakiye, QStringLiteral("Muadil"));
+    const int durum = kolonu(sayfa->grdSiparisBakiye, QStringLiteral("Stok Durumu"));
+    QString ipucu = QStringLiteral("?");
+    EXPECT_NO_THROW(ipucu = m->index(0, muadil).data(Qt::ToolTipRole).toString());
+    EXPECT_TRUE(ipucu.isEmpty());
+    EXPECT_NO_THROW(ipucu = m->index(0, durum).data(Qt::ToolTipRole).toString());
+    EXPECT_TRUE(ipucu.isEmpty());
+    EXPECT_NO_THROW(emit sayfa->grdSiparisBakiye->doubleClicked(m->index(0, muadil)));
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar[0].contains(QStringLiteral("muadil"))) << qPrintable(hatalar[0]);
 }
 
 TEST_F(SiparisSayfalariTest, BalanceErrorGoesToTheHandlerAndTheGridKeepsItsRows)

@@ -48,6 +48,10 @@ void GridModel::setColumnVisible(int column, bool visible)
         return;
     m_layout.columns[column].visible = visible;
     emit columnVisibilityChanged(column, visible);
+    if (!m_textFilter.isEmpty()) { // the navigator's text looks at the visible columns only
+        beginResetModel();
+        endResetModel();
+    }
 }
 
 void GridModel::setColumnCaption(int column, const QString &caption)
@@ -151,7 +155,7 @@ int GridModel::rowCount(const QModelIndex &parent) const
     if (parent.isValid())
         return 0;
     // with a filter m_order lists exactly the rows shown, also when none is
-    return m_filters.isEmpty() ? db::ResultSetModel::rowCount(parent) : int(m_order.size());
+    return filtering() ? int(m_order.size()) : db::ResultSetModel::rowCount(parent);
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
@@ -385,11 +389,26 @@ QString GridModel::filterText(int column, int sourceRow) const
     return displayValue(b, sourceRow).toString();
 }
 
+QString GridModel::foldForFilter(const QString &text)
+{
+    QString folded = QLocale(QLocale::Turkish).toLower(text);
+    folded.replace(QChar(0x0131), QLatin1Char('i')); // dotless ı
+    folded.remove(QChar(0x0307)); // the combining dot a lowered İ may leave
+    return folded;
+}
+
+bool GridModel::matchesTextFilter(int sourceRow) const
+{
+    for (int c = 0; c < m_layout.columns.size(); ++c)
+        if (m_layout.columns[c].visible && foldForFilter(filterText(c, sourceRow)).contains(m_textFilter))
+            return true;
+    return false;
+}
+
 void GridModel::applyFilters()
 {
-    if (m_filters.isEmpty())
+    if (!filtering())
         return;
-    const QLocale turkish(QLocale::Turkish);
     if (m_order.empty()) {
         m_order.resize(size_t(resultSet().rowCount()));
         std::iota(m_order.begin(), m_order.end(), 0);
@@ -400,8 +419,10 @@ void GridModel::applyFilters()
         bool match = true;
         for (auto it = m_filters.cbegin(); match && it != m_filters.cend(); ++it) {
             if (it.key() >= 0 && size_t(it.key()) < m_bound.size())
-                match = turkish.toLower(filterText(it.key(), row)).contains(it.value());
+                match = foldForFilter(filterText(it.key(), row)).contains(it.value());
         }
+        if (match && !m_textFilter.isEmpty())
+            match = matchesTextFilter(row);
         if (match)
             kept.push_back(row);
     }
@@ -412,7 +433,7 @@ void GridModel::setColumnFilter(int column, const QString &text)
 {
     if (column < 0 || column >= m_layout.columns.size())
         return;
-    const QString folded = QLocale(QLocale::Turkish).toLower(text.trimmed());
+    const QString folded = foldForFilter(text.trimmed());
     if (m_filters.value(column) == folded)
         return;
     beginResetModel();
@@ -432,6 +453,16 @@ void GridModel::clearFilters()
     endResetModel();
 }
 
+void GridModel::setTextFilter(const QString &text)
+{
+    const QString folded = foldForFilter(text.trimmed());
+    if (m_textFilter == folded)
+        return;
+    beginResetModel();
+    m_textFilter = folded;
+    endResetModel();
+}
+
 void GridModel::sort(int column, Qt::SortOrder order)
 {
     if (column >= columnCount())
@@ -447,7 +478,7 @@ void GridModel::sort(int column, Qt::SortOrder order)
     m_sortOrder = order;
     computeOrder();
 
-    const bool identity = m_order.empty() && m_filters.isEmpty();
+    const bool identity = m_order.empty() && !filtering();
     std::vector<int> position;
     if (!identity) {
         position.assign(size_t(resultSet().rowCount()), -1); // -1: filtered out

@@ -56,13 +56,21 @@ public:
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
     // The filter row: a column's filter text keeps the rows whose shown text (an icon column: its
-    // code) contains it, letters compared in Turkish lower case. Filters of several columns must
-    // all match. They stay across a new result set (a reload keeps what the user filtered) and go
+    // code) contains it, compared folded (foldForFilter). Filters of several columns must all
+    // match. They stay across a new result set (a reload keeps what the user filtered) and go
     // with a new layout.
     void setColumnFilter(int column, const QString &text);
     QString columnFilter(int column) const { return m_filters.value(column); }
-    bool hasFilter() const { return !m_filters.isEmpty(); }
+    bool hasFilter() const { return !m_filters.isEmpty(); } // column filters only
     void clearFilters();
+    // The record navigator's box: keeps the rows of which any visible column contains the text,
+    // on top of the column filters. It stays across a new result set and a new layout, as the box
+    // still shows it.
+    void setTextFilter(const QString &text);
+    QString textFilter() const { return m_textFilter; }
+    // Turkish lower case with the four I letters as one: users type "i" for I, İ, ı and i alike,
+    // many without a Turkish keyboard.
+    static QString foldForFilter(const QString &text);
 
     // Footer summary of a column over the rows shown: the count or sum, and its text.
     std::optional<double> summaryValue(int column) const;
@@ -108,6 +116,8 @@ private:
     void bindColumn(int column);
     void computeOrder();
     void applyFilters();
+    bool filtering() const { return !m_filters.isEmpty() || !m_textFilter.isEmpty(); }
+    bool matchesTextFilter(int sourceRow) const;
     QString filterText(int column, int sourceRow) const;
     QVariant displayValue(const Bound &b, int sourceRow) const;
     QVariant iconValue(const Bound &b, int sourceRow) const;
@@ -121,6 +131,7 @@ private:
     std::vector<Bound> m_bound;
     std::vector<int> m_order;   // shown rows in shown order; empty: all rows as they came
     QMap<int, QString> m_filters; // column -> filter text, folded
+    QString m_textFilter;         // folded
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QVariant m_firstBrush, m_nextBrush, m_costBrush, m_costFont;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -59,12 +60,6 @@ QIcon filtreIkonu()
         p.setBrush(QColor(0xF2, 0xC1, 0x4E));
         p.drawPath(huni);
     });
-}
-
-// "isparta" finds "ISPARTA" and "istanbul" finds "İSTANBUL": the four I letters are one.
-QString katla(const QString &s)
-{
-    return QLocale(QLocale::Turkish).toLower(s).replace(QChar(0x0131), QLatin1Char('i'));
 }
 
 } // namespace
@@ -119,10 +114,10 @@ GridNavigator::GridNavigator(GridView *view, const QString &keyField, QWidget *p
     });
     connect(edtFiltre, &QLineEdit::textChanged, this, &GridNavigator::filtrele);
 
-    // Reloaded or re-sorted rows: the filter applies to the new rows, the counter follows.
+    // Reloaded, filtered or re-sorted rows: the counter follows.
     QAbstractItemModel *model = m_view->model();
-    connect(model, &QAbstractItemModel::modelReset, this, &GridNavigator::filtreyiUygula);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &GridNavigator::filtreyiUygula);
+    connect(model, &QAbstractItemModel::modelReset, this, &GridNavigator::durumuGoster);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &GridNavigator::durumuGoster);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &GridNavigator::durumuGoster);
     durumuGoster();
 }
@@ -147,10 +142,7 @@ int GridNavigator::currentRow() const
 
 int GridNavigator::gorunenSatirSayisi() const
 {
-    int n = 0;
-    for (int r = 0, rows = m_view->model()->rowCount(); r < rows; ++r)
-        n += m_view->isRowHidden(r) ? 0 : 1;
-    return n;
+    return m_view->model()->rowCount();
 }
 
 int GridNavigator::sayfaBoyu() const
@@ -162,19 +154,9 @@ int GridNavigator::sayfaBoyu() const
 int GridNavigator::adimla(int from, int step) const
 {
     const int rows = m_view->model()->rowCount();
-    int last = -1;
-    int r = from;
-    const int dir = step < 0 ? -1 : 1;
-    for (int kalan = std::abs(step); kalan > 0;) {
-        r += dir;
-        if (r < 0 || r >= rows)
-            break;
-        if (m_view->isRowHidden(r))
-            continue;
-        last = r;
-        --kalan;
-    }
-    return last;
+    if (step == 0 || (step > 0 && from >= rows - 1) || (step < 0 && from <= 0))
+        return -1;
+    return std::clamp(from + step, 0, rows - 1);
 }
 
 void GridNavigator::satiraGit(int row)
@@ -235,13 +217,10 @@ void GridNavigator::yerIsaretiKoy()
     const int r = currentRow();
     if (r < 0)
         return;
-    if (m_keyField.isEmpty()) {
-        m_yerIsareti = r;
-    } else {
-        const GridModel *model = m_view->gridModel();
-        const int kolon = model->resultSet().columnIndex(m_keyField);
-        m_yerIsareti = kolon < 0 ? QVariant(r) : model->resultSet().value(model->sourceRow(r), kolon);
-    }
+    // Without a key the result-set row, which stays the same record through sorting and filtering.
+    const GridModel *model = m_view->gridModel();
+    const int kolon = m_keyField.isEmpty() ? -1 : model->resultSet().columnIndex(m_keyField);
+    m_yerIsareti = kolon < 0 ? QVariant(model->sourceRow(r)) : model->resultSet().value(model->sourceRow(r), kolon);
     m_yerIsaretiVar = true;
     btnYerIsaretineGit->setEnabled(true);
 }
@@ -254,9 +233,9 @@ bool GridNavigator::yerIsaretineGit()
     const int rows = model->rowCount();
     const int kolon = m_keyField.isEmpty() ? -1 : model->resultSet().columnIndex(m_keyField);
     for (int r = 0; r < rows; ++r) {
-        const bool ayni = kolon < 0 ? r == m_yerIsareti.toInt()
+        const bool ayni = kolon < 0 ? model->sourceRow(r) == m_yerIsareti.toInt()
                                     : model->resultSet().value(model->sourceRow(r), kolon).toString() == m_yerIsareti.toString();
-        if (ayni && !m_view->isRowHidden(r)) {
+        if (ayni) {
             satiraGit(r);
             return true;
         }
@@ -266,34 +245,23 @@ bool GridNavigator::yerIsaretineGit()
 
 void GridNavigator::filtrele(const QString &metin)
 {
-    m_filtre = katla(metin.trimmed());
-    filtreyiUygula();
-}
-
-void GridNavigator::filtreyiUygula()
-{
-    QAbstractItemModel *model = m_view->model();
-    const QList<int> kolonlar = m_view->visibleColumnsInViewOrder();
-    for (int r = 0, rows = model->rowCount(); r < rows; ++r) {
-        bool goster = m_filtre.isEmpty();
-        for (int i = 0; !goster && i < kolonlar.size(); ++i)
-            goster = katla(model->index(r, kolonlar[i]).data(Qt::DisplayRole).toString()).contains(m_filtre);
-        m_view->setRowHidden(r, !goster);
-    }
-    // A hidden current row gives way to the first row still shown.
+    GridModel *model = m_view->gridModel();
     const int r = currentRow();
-    if (r >= 0 && m_view->isRowHidden(r))
-        satiraGit(adimla(-1, 1));
+    const int kaynak = r >= 0 ? model->sourceRow(r) : -1;
+    model->setTextFilter(metin);
+    // The reset lost the current row: the same record when still shown, else the first row.
+    int hedef = model->rowCount() > 0 ? 0 : -1;
+    for (int i = 0, n = model->rowCount(); kaynak >= 0 && i < n; ++i)
+        if (model->sourceRow(i) == kaynak) {
+            hedef = i;
+            break;
+        }
+    satiraGit(hedef);
     durumuGoster();
 }
 
 void GridNavigator::durumuGoster()
 {
     const int toplam = gorunenSatirSayisi();
-    const int r = currentRow();
-    int sira = 0;
-    if (r >= 0)
-        for (int i = 0; i <= r; ++i)
-            sira += m_view->isRowHidden(i) ? 0 : 1;
-    lblKayit->setText(QStringLiteral("%1 / %2").arg(sira).arg(toplam));
+    lblKayit->setText(QStringLiteral("%1 / %2").arg(currentRow() + 1).arg(toplam));
 }

@@ -9,8 +9,9 @@ class QLineEdit;
 class QToolButton;
 
 // The record navigator under a grid: first, prior page, prior, next, next page, last, a bookmark
-// (set and go to) and a filter box. Moving selects the row and keeps it in sight; rows the filter
-// hides are skipped. The bookmark remembers the row's key value when a key field is given, so it
+// (set and go to) and a filter box. Moving selects the row and keeps it in sight. The filter box
+// is the model's text filter, so moves, the counter and the footer work on the rows it keeps
+// together with the filter row's column filters. The bookmark remembers the row's key value when a key field is given, so it
 // finds the same record after the rows were reloaded.
 class GridNavigator : public QFrame {
     Q_OBJECT
@@ -25,8 +26,8 @@ public:
     void son();
     void yerIsaretiKoy();
     bool yerIsaretineGit(); // false when the bookmarked record is no longer there
-    // Shows only the rows of which a visible cell contains the text (case-insensitive, Turkish
-    // letters folded); an empty text shows all.
+    // Shows only the rows of which a visible cell contains the text (GridModel::setTextFilter); the
+    // current record stays current when it is still shown. An empty text shows all.
     void filtrele(const QString &metin);
 
     int gorunenSatirSayisi() const;
@@ -41,14 +42,12 @@ public:
 private:
     QToolButton *dugme(const QString &ad, const QString &ipucu, const QIcon &ikon);
     void satiraGit(int row);
-    int adimla(int from, int step) const; // the visible row |step| visible rows away, clamped
+    int adimla(int from, int step) const; // the row |step| rows away, clamped; -1 when none
     int sayfaBoyu() const;
-    void filtreyiUygula();
     void durumuGoster();
 
     GridView *m_view;
     QString m_keyField;
-    QVariant m_yerIsareti; // key value, or the row number without a key field
+    QVariant m_yerIsareti; // key value, or the result-set row without a key field
     bool m_yerIsaretiVar = false;
-    QString m_filtre;
 };
