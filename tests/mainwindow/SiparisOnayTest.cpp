@@ -13,11 +13,13 @@
 #include "common/grid/GridView.h"
 #include "login/SevkiyatYerleri.h"
 #include "orders/SiparisOnaySayfasi.h"
+#include "orders/SiparisTakipSayfasi.h"
 #include "orders/frmSiparisKilit.h"
 #include "orders/test_siparis_onay_gridi.h"
 #include "stock/StokBilgi.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,11 +255,18 @@ TEST(SiparisOnay, ALockedOrderIsRefusedAndTheDimmingComesBackAfterAFailedDetail)
     EXPECT_FALSE(perde->isVisible());
 }
 
+// The walk's pictures go to the folder LURDA_EKRAN_KLASORU names; without it none is taken.
+void ekranGoruntusu(QWidget &w, const QString &ad)
+{
+    const QString klasor = qEnvironmentVariable("LURDA_EKRAN_KLASORU");
+    if (!klasor.isEmpty())
+        w.grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")));
+}
+
 // The dealer's side on the same database: one product into the basket through the quantity
 // dialog, then "Sipariş Gönder".
-qlonglong bayiSiparisGonderir(const db::Database &db, const TProperties &properties)
+qlonglong bayiSiparisGonderir(const db::Database &db, TProgramUser &bayi, const TProperties &properties)
 {
-    TProgramUser bayi;
     bayi.KullaniciTipi = 0;
     bayi.KullaniciKodu = companydb::kDemoDealerCode;
     bayi.Plasiyermi = QStringLiteral("H");
@@ -311,9 +320,27 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
     fx.ses->calinan = 0;
 
     fx.messages.answers = {true, true, true}; // the dealer's confirmations
-    const qlonglong no = bayiSiparisGonderir(fx.companyDb.db(), frm.properties());
+    TProgramUser bayi;
+    const qlonglong no = bayiSiparisGonderir(fx.companyDb.db(), bayi, frm.properties());
     ASSERT_GT(no, 0) << fx.gosterilenMesajlar().join(QLatin1Char('|')).toStdString();
     fx.messages.clear();
+
+    // The dealer finds it under "Onaylanmamış Siparişler", its line under "Stok Bilgileri".
+    {
+        TSiparisTakipSayfasi bekleyen(TSiparisTakipSayfasi::Tur::Onaylanmamis, fx.companyDb.db(), bayi);
+        bekleyen.resize(1280, 700);
+        bekleyen.show();
+        bekleyen.Yukle();
+        ASSERT_TRUE(bekleyen.siparisSec(no));
+        const QAbstractItemModel &satirlar = *bekleyen.grdvDetay->model();
+        ASSERT_EQ(satirlar.rowCount(), 1);
+        const db::ResultSet sepeteGiden = fx.companyDb.db().query(
+            QStringLiteral("select stok_kodu, miktar from tb_siparisdetay where siparis_no=:n"), {{QStringLiteral("n"), no}});
+        ASSERT_EQ(sepeteGiden.rowCount(), 1);
+        EXPECT_EQ(satirlar.index(0, 0).data().toString(), sepeteGiden.str(0, 0));
+        EXPECT_EQ(satirlar.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Stok Kodu"));
+        ekranGoruntusu(bekleyen, QStringLiteral("1_bayi_onaylanmamis_siparisler"));
+    }
 
     // The next tick: the new order is the last row, beeped and announced with the dealer's name.
     QMetaObject::invokeMethod(frm.tmrSiparisOnay, "timeout", Qt::DirectConnection);
@@ -328,15 +355,19 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
     ASSERT_EQ(uyarilar.size(), 1);
     EXPECT_EQ(uyarilar[0]->lblMesaj->text(), companydb::kDemoDealerCode + QLatin1Char(' ') + fx.hucre(r, QStringLiteral("cari_isim")));
     EXPECT_EQ(uyarilar[0]->lblBaslik->text(), QStringLiteral("Uyari (%1)").arg(once + 1));
+    ekranGoruntusu(*uyarilar[0], QStringLiteral("2_destek_masaustu_uyarisi"));
     uyarilariKapat();
 
     // Locked at the queue through the real dialog.
     fx.kuyruguAc();
     fx.sayfa().chkKilit->setChecked(false);
     QStringList sifreler{QStringLiteral("Sır123"), QStringLiteral("sır123"), QStringLiteral("Sır123")};
+    int kilitAdimi = 0;
     fx.sayfa().kilitDialoguGoster = [&](TfrmSiparisKilit &d) {
         d.FormShow();
         d.edtSifre->setText(sifreler.takeFirst());
+        d.show();
+        ekranGoruntusu(d, QStringLiteral("3_kilit_penceresi_%1").arg(++kilitAdimi));
         d.btnEvetClick();
     };
     fx.odakla(no);
@@ -351,6 +382,7 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
     fx.odakla(no);
     fx.sayfa().btnSiparisAc->click();
     EXPECT_EQ(detay, 0);
+    ekranGoruntusu(frm, QStringLiteral("4_destek_kuyruk_kilitli"));
 
     // Unlock: the wrong letter case is refused, the right password opens it.
     fx.odakla(no);
@@ -360,6 +392,7 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
     EXPECT_EQ(fx.gosterilenMesajlar(), (QStringList{"Sipariş İşleme Kilitlenmiştir..", "Sipariş Kilitlenmiş işlem yapamazsınız...",
                                                     "Girdiğiniz şifre hatalı", "Sipariş Kilidi Açılmıştır.."}));
     EXPECT_FALSE(fx.grid().model()->index(fx.satirOf(no), fx.kolon(QStringLiteral("kilitli"))).data(Qt::DecorationRole).isValid());
+    ekranGoruntusu(frm, QStringLiteral("9_destek_kuyruk_kilit_acik"));
     fx.odakla(no);
     fx.sayfa().btnSiparisAc->click();
     EXPECT_EQ(detay, 1);
