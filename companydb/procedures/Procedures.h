@@ -16,6 +16,7 @@ void addSiparisProcedures(db::ProcedureRegistry &registry);  // ap_SiparisKaydet
 void addSiparisTakipProcedures(db::ProcedureRegistry &registry); // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis
 void addSiparisBakiyeProcedures(db::ProcedureRegistry &registry); // ap_MSiparisBak, ap_StokMusteriSiparis, ap_MuadilStok
 void addSepetAktarProcedures(db::ProcedureRegistry &registry);   // ap_SiparisToSepet, ap_SepetCariDegisim
+void addSiparisDetayProcedures(db::ProcedureRegistry &registry); // ap_SiparisGetir, ap_SiparisDetayKalem, ap_GetPlasiyer
 
 void addAll(db::ProcedureRegistry &registry);
 
