@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -32,4 +33,29 @@ inline void ikiIsciCalistir(const QString &klasor, const char *klasorDegiskeni, 
         EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
     }
     qDeleteAll(isciler);
+}
+
+// One event of a worker's log, one line "what round at detail": which round, when (the machine's
+// monotonic clock in nanoseconds, the same for both processes).
+struct IsciOlayi {
+    QString what;
+    int round = 0;
+    qint64 at = 0;
+    QString detail;
+};
+
+inline QList<IsciOlayi> isciGunluguOku(const QString &path)
+{
+    QList<IsciOlayi> events;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return events;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() < 3)
+            continue;
+        events.append({QString::fromLatin1(parts[0]), parts[1].toInt(), parts[2].toLongLong(),
+                       parts.size() > 3 ? QString::fromLatin1(parts[3]) : QString()});
+    }
+    return events;
 }

@@ -42,30 +42,9 @@ QString logPath(const QString &folder, const QString &worker)
     return QDir(folder).filePath(QStringLiteral("olaylar_%1.txt").arg(worker));
 }
 
-// One event of a worker: what, which round, when (the machine's monotonic clock, the same for
-// both processes).
-struct Event {
-    QString what;
-    int round = 0;
-    qint64 at = 0;
-    QString detail;
-};
+using Event = IsciOlayi;
 
-QList<Event> readLog(const QString &path)
-{
-    QList<Event> events;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return events;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() < 3)
-            continue;
-        events.append({QString::fromLatin1(parts[0]), parts[1].toInt(), parts[2].toLongLong(),
-                       parts.size() > 3 ? QString::fromLatin1(parts[3]) : QString()});
-    }
-    return events;
-}
+QList<Event> readLog(const QString &path) { return isciGunluguOku(path); }
 
 class Log {
 public:
