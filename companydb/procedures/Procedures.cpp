@@ -14,6 +14,7 @@ void addAll(db::ProcedureRegistry &registry)
     addSiparisTakipProcedures(registry);
     addSiparisBakiyeProcedures(registry);
     addSepetAktarProcedures(registry);
+    addSiparisBakiyeIslemProcedures(registry);
 }
 
 } // namespace companydb::procedures

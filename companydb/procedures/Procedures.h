@@ -16,6 +16,7 @@ void addSiparisProcedures(db::ProcedureRegistry &registry);  // ap_SiparisKaydet
 void addSiparisTakipProcedures(db::ProcedureRegistry &registry); // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis
 void addSiparisBakiyeProcedures(db::ProcedureRegistry &registry); // ap_MSiparisBak, ap_StokMusteriSiparis, ap_MuadilStok
 void addSepetAktarProcedures(db::ProcedureRegistry &registry);   // ap_SiparisToSepet, ap_SepetCariDegisim
+void addSiparisBakiyeIslemProcedures(db::ProcedureRegistry &registry); // ap_SiparisBakiyeIslemleri, ap_SevkeHazirStok, ap_SevkEdilemeyenStok
 
 void addAll(db::ProcedureRegistry &registry);
 
