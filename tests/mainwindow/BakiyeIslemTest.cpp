@@ -5,6 +5,8 @@
 
 #include "common/grid/GridView.h"
 #include "mainwindow/SayfaKontrol.h"
+#include "orders/BakiyeIslemSayfasi.h"
+#include "orders/SevkListesiSayfasi.h"
 #include "orders/SiparisBakiyeSayfasi.h"
 #include "orders/frmSiparisBakiyeIslem.h"
 
@@ -99,4 +101,35 @@ TEST(BakiyeIslem, AnEmptyBalanceListOpensNothing)
     frm.pgcSiparis->sayfaAc(frm.tab_SiparisBakiye);
     ASSERT_EQ(frm.siparisBakiyeSayfasi()->satirSayisi(), 0);
     EXPECT_FALSE(diyalogIle(frm.siparisBakiyeSayfasi()->btnSiparisIslem, [](TfrmSiparisBakiyeIslem &) {}));
+}
+
+// The three pages sit in "Satış Destek" of the assembled window and list the demo's rows.
+TEST(BakiyeIslem, SalesSupportPagesListTheDemoRows)
+{
+    AnaPencereFixture fx;
+    fx.saat.set(kDemoGunu);
+    fx.kurDestek(companydb::kDemoDealerCode);
+    ASSERT_TRUE(fx.baslat());
+    TfrmListeMain &frm = *fx.frm;
+    frm.setGeometry(0, 0, 1400, 700);
+    frm.show();
+    frm.btnSatisDestekClick();
+    struct Sayfa {
+        QWidget *tab;
+        const char *dugme;
+    };
+    for (const Sayfa &s : {Sayfa{frm.tabSiparisBakiyeIslem, "btnBakiyeIslem"}, Sayfa{frm.tabSevkHazir, "btnSevkHazir"},
+                           Sayfa{frm.tabSevkEdilemeyen, "btnSevkEdilemeyen"}}) {
+        SCOPED_TRACE(s.dugme);
+        EXPECT_EQ(SayfaKontrol::yerTutucu(s.tab), nullptr);
+        auto *sayfa = s.tab->findChild<TSevkListesiSayfasi *>();
+        ASSERT_NE(sayfa, nullptr);
+        frm.pgcSatisDestek->sayfaAc(s.tab);
+        auto *dugme = sayfa->findChild<QPushButton *>(QLatin1String(s.dugme));
+        ASSERT_NE(dugme, nullptr);
+        dugme->click();
+        EXPECT_GT(sayfa->satirSayisi(), 0);
+        if (qEnvironmentVariableIsSet("LURDA_EKRAN_GORUNTUSU"))
+            frm.grab().save(QStringLiteral("/tmp/bakiye_%1.png").arg(QLatin1String(s.dugme)));
+    }
 }
