@@ -8,7 +8,9 @@
 #include "common/grid/GridView.h"
 #include "core/Clock.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -112,6 +114,31 @@ TEST_F(BakiyeIslemDialogTest, AmountCountsOnlyTheRowsMarkedToShip)
     // a note is held to its 200 characters
     yaz(*dlg, 1, K::kAciklama, QString(250, QLatin1Char('x')));
     EXPECT_EQ(hucre(*dlg, 1, K::kAciklama).size(), 200);
+}
+
+TEST_F(BakiyeIslemDialogTest, ChoosingInTheCellEditorUpdatesTheAmountAtOnce)
+{
+    auto dlg = ac();
+    GridView *g = dlg->grdSiparisBakiyeView;
+    const QModelIndex hucre = g->model()->index(0, K::kIslem);
+    g->setCurrentIndex(hucre);
+    g->edit(hucre);
+    auto *kutu = g->findChild<QComboBox *>(QStringLiteral("cmbIslem"));
+    ASSERT_NE(kutu, nullptr);
+    QStringList secenekler;
+    for (int i = 0; i < kutu->count(); ++i)
+        secenekler << kutu->itemText(i);
+    EXPECT_EQ(secenekler, (QStringList{"", "İptal Et", "Sevk Et"}));
+    kutu->setCurrentIndex(2);
+    emit kutu->activated(2); // the editor is still open
+    EXPECT_EQ(dlg->lblToplam->text(), QStringLiteral("Seçilenlerin Tutarı : 9,30"));
+
+    const QModelIndex not_ = g->model()->index(0, K::kAciklama);
+    g->setCurrentIndex(not_);
+    g->edit(not_);
+    auto *satir = g->findChild<QLineEdit *>(QStringLiteral("edtAciklama"));
+    ASSERT_NE(satir, nullptr);
+    EXPECT_EQ(satir->maxLength(), 200);
 }
 
 TEST_F(BakiyeIslemDialogTest, KaydetChecksTheDecisionsBeforeAsking)
