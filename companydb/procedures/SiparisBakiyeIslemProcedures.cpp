@@ -36,10 +36,14 @@ db::ResultSet acikSatirlar(const db::Database &db, bool sevkeHazir)
             " IFNULL(s.URETICI_KODU, '') AS URETICI_KODU, IFNULL(s.MARKA, '') AS MARKA,"
             " IFNULL(s.GRUP_KODU, '') AS GRUP_KODU, IFNULL(s.KOD_1, '') AS KOD_1, IFNULL(s.KOD_2, '') AS KOD_2,"
             " '' AS KOD_3, IFNULL(d.DURUM, '5YOK') AS durumu, IFNULL(d.BAKIYE, 0) AS BAKIYE,"
-            " p.STHAR_GCMIK AS miktar, p.FIRMA_DOVTUT AS TESLIMMIK, p.STHAR_GCMIK - p.FIRMA_DOVTUT AS KALANMIK,"
-            " IFNULL((SELECT SUM(g.STHAR_GCMIK - g.FIRMA_DOVTUT) FROM TBLSIPATRA g"
-            "   WHERE g.STOK_KODU = p.STOK_KODU AND g.STHAR_GCKOD = 'G' AND g.STHAR_HTUR = 'H'"
-            "     AND g.STHAR_GCMIK > g.FIRMA_DOVTUT), 0) AS stok_satsipmik,"
+            " p.STHAR_GCMIK AS miktar, p.FIRMA_DOVTUT AS TESLIMMIK, p.STHAR_GCMIK - p.FIRMA_DOVTUT AS KALANMIK,")
+        // only the lines waiting for goods show what the suppliers still owe
+        + (sevkeHazir ? QStringLiteral(" 0 AS stok_satsipmik,")
+                      : QStringLiteral(
+                            " IFNULL((SELECT SUM(g.STHAR_GCMIK - g.FIRMA_DOVTUT) FROM TBLSIPATRA g"
+                            "   WHERE g.STOK_KODU = p.STOK_KODU AND g.STHAR_GCKOD = 'G' AND g.STHAR_HTUR = 'H'"
+                            "     AND g.STHAR_GCMIK > g.FIRMA_DOVTUT), 0) AS stok_satsipmik,"))
+        + QStringLiteral(
             " ROUND((p.STHAR_GCMIK - p.FIRMA_DOVTUT) * p.STHAR_NF, 2) AS kalantutar"
             " FROM TBLSIPATRA p"
             " LEFT JOIN tb_carisabit c ON c.cari_kod = p.STHAR_CARIKOD"
