@@ -7,6 +7,7 @@
 #include "core/Para.h"
 #include "core/ProgramUser.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "mainwindow/search/AramaKolonlari.h"
 
 #include <QComboBox>
@@ -296,14 +297,28 @@ void TfrmSiparisBakiyeIslem::kararlariYaz()
         const int r = m_model->sourceRow(g);
         if (m_model->islem(r).isEmpty())
             continue;
+        const QString stokKodu = rs.str(r, QStringLiteral("stok_kodu"));
+        const QString siparisNo = rs.str(r, QStringLiteral("FISNO"));
+        // The database keeps one open cancellation per line; say which line has one already.
+        if (m_model->islem(r) == kIptal
+            && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparisbakiyeislem WHERE cari_kod=:cari_kod"
+                                          " AND siparis_no=:siparis_no AND stok_kodu=:stok_kodu"
+                                          " AND islem='IPTAL' AND durum='A'"),
+                           {{QStringLiteral("cari_kod"), m_user.CariKodu},
+                            {QStringLiteral("siparis_no"), siparisNo},
+                            {QStringLiteral("stok_kodu"), stokKodu}})
+                       .toInt()
+                   > 0)
+            throw db::DbError(QStringLiteral("%1 siparişindeki %2 için açık bir iptal işlemi zaten var; hiçbir işlem kaydedilmedi.")
+                                  .arg(siparisNo, stokKodu));
         m_db.exec(QStringLiteral("INSERT INTO tb_siparisbakiyeislem\n"
                                  "(cari_kod,islem_tarih,stok_kodu,siparis_no,kalan_miktar,islem,durum,ACIKLAMA,KAYITID,TERMINALNO)\n"
                                  "VALUES\n"
                                  "(:cari_kod,:islem_tarih,:stok_kodu,:siparis_no,:kalan_miktar,:islem,:durum,:ACIKLAMA,:KAYITID,:TERMINALNO)"),
                   {{QStringLiteral("cari_kod"), m_user.CariKodu},
                    {QStringLiteral("islem_tarih"), bugun},
-                   {QStringLiteral("stok_kodu"), rs.str(r, QStringLiteral("stok_kodu"))},
-                   {QStringLiteral("siparis_no"), rs.str(r, QStringLiteral("FISNO"))},
+                   {QStringLiteral("stok_kodu"), stokKodu},
+                   {QStringLiteral("siparis_no"), siparisNo},
                    {QStringLiteral("kalan_miktar"), rs.toDouble(r, QStringLiteral("KALANMIK"))},
                    {QStringLiteral("islem"), m_model->islem(r)},
                    {QStringLiteral("durum"), QStringLiteral("A")},

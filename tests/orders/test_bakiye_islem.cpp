@@ -243,6 +243,26 @@ TEST_F(BakiyeIslemDialogTest, AFailingLineLeavesNothingOfTheSaveStored)
     EXPECT_EQ(islemSayisi(), oncekiIslemler + 4);
 }
 
+TEST_F(BakiyeIslemDialogTest, ALineCancelledAlreadyIsNamedAndNothingIsStored)
+{
+    auto dlg = ac();
+    db().exec(QStringLiteral("INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, islem, durum)"
+                             " VALUES ('1203', '2030-02-01', :K, :F, 'IPTAL', 'A')"),
+              {{QStringLiteral("K"), bakiyeler.str(2, "stok_kodu")}, {QStringLiteral("F"), bakiyeler.str(2, "FISNO")}});
+    const int once = islemSayisi();
+    yaz(*dlg, 0, K::kIslem, "IPTAL");
+    yaz(*dlg, 0, K::kAciklama, "not");
+    yaz(*dlg, 2, K::kIslem, "IPTAL");
+    seam.answers = {true};
+    dlg->btnSepeteEkle->click();
+    ASSERT_EQ(seam.shown.size(), 2);
+    EXPECT_EQ(seam.shown[1].text,
+              QStringLiteral("Hata : %1 siparişindeki %2 için açık bir iptal işlemi zaten var; hiçbir işlem kaydedilmedi.")
+                  .arg(bakiyeler.str(2, "FISNO"), bakiyeler.str(2, "stok_kodu")));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(islemSayisi(), once);
+}
+
 TEST_F(BakiyeIslemDialogTest, IptalClosesWithoutStoring)
 {
     auto dlg = ac();
