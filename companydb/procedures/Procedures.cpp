@@ -15,6 +15,7 @@ void addAll(db::ProcedureRegistry &registry)
     addSiparisBakiyeProcedures(registry);
     addSepetAktarProcedures(registry);
     addSiparisDetayProcedures(registry);
+    addSiparisBakiyeIslemProcedures(registry);
 }
 
 } // namespace companydb::procedures

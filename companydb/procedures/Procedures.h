@@ -17,6 +17,7 @@ void addSiparisTakipProcedures(db::ProcedureRegistry &registry); // ap_Siparis, 
 void addSiparisBakiyeProcedures(db::ProcedureRegistry &registry); // ap_MSiparisBak, ap_StokMusteriSiparis, ap_MuadilStok
 void addSepetAktarProcedures(db::ProcedureRegistry &registry);   // ap_SiparisToSepet, ap_SepetCariDegisim
 void addSiparisDetayProcedures(db::ProcedureRegistry &registry); // ap_SiparisGetir, ap_SiparisDetayKalem, ap_GetPlasiyer
+void addSiparisBakiyeIslemProcedures(db::ProcedureRegistry &registry); // ap_SiparisBakiyeIslemleri, ap_SevkeHazirStok, ap_SevkEdilemeyenStok
 
 void addAll(db::ProcedureRegistry &registry);
 

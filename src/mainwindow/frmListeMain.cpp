@@ -125,6 +125,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     SepetSayfasiniKur();
     SiparisSayfalariniKur();
     SatisDestekSayfalariniKur();
+    BakiyeIslemSayfalariniKur();
     SiparisDiyaloglariniKur();
 }
 

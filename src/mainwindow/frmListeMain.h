@@ -286,6 +286,8 @@ private:
     // The show event of a page of the work area "Sipariş".
     void siparisSayfasiGosterildi(QWidget *sayfa);
     void SatisDestekSayfalariniKur();
+    // The balance operations and the two shipment lists of "Satış Destek".
+    void BakiyeIslemSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The frame's action of a design name gives way to the work area's own, which takes over its

@@ -8,6 +8,8 @@
 #include "mainwindow/search/AramaSayfasi.h"
 #include "orders/SiparisBakiyeSayfasi.h"
 #include "orders/SiparisTakipSayfasi.h"
+#include "orders/frmSiparisBakiyeIslem.h"
+#include "common/grid/GridView.h"
 
 #include <QLabel>
 
@@ -39,9 +41,21 @@ void TfrmListeMain::SiparisSayfalariniKur()
     m_siparisBakiye->arayinizMetni = [this] {
         return m_arama ? m_arama->lblStokDurumInfoArayiniz->text() : QStringLiteral("Lütfen Arayınız");
     };
-    // The watch list and the balance operations dialog come with their own work.
+    // The watch list comes with its own work.
     m_siparisBakiye->takipListesineEkle = nullptr;
-    m_siparisBakiye->siparisIslem = nullptr;
+    m_siparisBakiye->siparisIslem = [this] {
+        if (m_siparisBakiye->satirSayisi() == 0)
+            return;
+        try {
+            TfrmSiparisBakiyeIslem dlg(m_data->dbSirket, m_user, this);
+            dlg.qrySiparisBakiye = m_siparisBakiye->bakiyeler();
+            const int bakiye = TSiparisBakiyeSayfasi::KolonAdlari().indexOf(QStringLiteral("grdv_sb_StokBakiye"));
+            dlg.bakiyeGorunur = m_siparisBakiye->grdSiparisBakiye->gridModel()->gridLayout().columns.value(bakiye).visible;
+            dlg.exec();
+        } catch (const std::exception &e) {
+            HataIsle(e);
+        }
+    };
 
     kancalar.siparisBakiyeGetir = [this] {
         m_siparisBakiye->btnSiparisGetirClick();

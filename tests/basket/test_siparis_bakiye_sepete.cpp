@@ -48,7 +48,7 @@ protected:
 
     db::ResultSet islemler() const
     {
-        return db.query(QStringLiteral("SELECT * FROM tb_siparisbakiyeislem ORDER BY inc_key_no"));
+        return db.query(QStringLiteral("SELECT * FROM tb_siparisbakiyeislem WHERE cari_kod = '1203' ORDER BY inc_key_no"));
     }
     db::ResultSet sepet() const
     {

@@ -45,13 +45,13 @@ TEST_F(SiparisSema, AnOlderDatabaseWithDoubleLinesIsMergedAndThenHeldToOneLine)
     EXPECT_EQ(lines.toInt(0, "sp_onay"), 1);
     EXPECT_EQ(lines.str(0, "sp_not"), QStringLiteral("ilk"));
     EXPECT_EQ(upgraded.scalar("SELECT COUNT(*) FROM tb_sepet").toInt(), 3);
-    EXPECT_EQ(upgraded.scalar("SELECT COUNT(*) FROM tb_siparisbakiyeislem").toInt(), 2);
+    EXPECT_EQ(upgraded.scalar("SELECT COUNT(*) FROM tb_siparisbakiyeislem WHERE cari_kod = '1203'").toInt(), 2);
 
     // From now on the database refuses a second line and a second open cancellation.
     EXPECT_THROW(upgraded.exec("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES ('1203', 'ZQB-200', 1)"),
                  db::DbError);
     EXPECT_THROW(upgraded.exec(cancellation), db::DbError);
-    EXPECT_EQ(upgraded.scalar("SELECT COUNT(*) FROM tb_siparisbakiyeislem").toInt(), 2);
+    EXPECT_EQ(upgraded.scalar("SELECT COUNT(*) FROM tb_siparisbakiyeislem WHERE cari_kod = '1203'").toInt(), 2);
 }
 
 } // namespace

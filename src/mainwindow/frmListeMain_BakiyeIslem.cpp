@@ -1,0 +1,29 @@
+// Puts the balance operations and the shipment lists into "Satış Destek" and connects them to the
+// window's error handler.
+#include "frmListeMain.h"
+
+#include "login/DataListeModul.h"
+#include "orders/BakiyeIslemSayfasi.h"
+#include "orders/SevkListesiSayfasi.h"
+
+void TfrmListeMain::BakiyeIslemSayfalariniKur()
+{
+    if (!m_data || tabSiparisBakiyeIslem->findChild<TBakiyeIslemSayfasi *>())
+        return;
+    const db::Database &db = m_data->dbSirket;
+    auto *bakiyeIslem = new TBakiyeIslemSayfasi(db, m_user, tabSiparisBakiyeIslem);
+    auto *sevkeHazir = new TSevkeHazirSayfasi(db, tabSevkHazir);
+    auto *sevkEdilemeyen = new TSevkEdilemeyenSayfasi(db, tabSevkEdilemeyen);
+    SayfaIcerigiYerlestir(tabSiparisBakiyeIslem, bakiyeIslem);
+    SayfaIcerigiYerlestir(tabSevkHazir, sevkeHazir);
+    SayfaIcerigiYerlestir(tabSevkEdilemeyen, sevkEdilemeyen);
+    tabSevkHazir->setToolTip(QStringLiteral("Sevke Hazır Sipariş Listesi"));
+    tabSevkEdilemeyen->setToolTip(QStringLiteral("Sevk Edilemeyen Sipariş Listesi"));
+    for (TSevkListesiSayfasi *sayfa : std::initializer_list<TSevkListesiSayfasi *>{bakiyeIslem, sevkeHazir, sevkEdilemeyen})
+        sayfa->hataBildir = [this](const std::exception &e) { HataIsle(e); };
+    // The dispatch note and the order closing dialogs come with their own work; until then a
+    // double-click only reloads the list.
+    bakiyeIslem->sevkIrsaliyesi = nullptr;
+    bakiyeIslem->siparisKapat = nullptr;
+    sevkeHazir->sevkIrsaliyesi = nullptr;
+}
