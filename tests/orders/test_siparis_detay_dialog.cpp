@@ -1,0 +1,312 @@
+// The order detail as the support user sees it: the header, the lines and the totals of a waiting
+// order, and its three ways out (the transfer, the accounting approval, the withdrawal), each of
+// which changes only an order that still waits.
+
+#include "orders/frmSiparisDetay.h"
+
+#include "SirketTestOrtami.h"
+#include "common/grid/GridModel.h"
+#include "common/grid/GridView.h"
+#include "common/grid/TurkishNumberFormat.h"
+#include "erp/EmbeddedErp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+class SiparisDetayDialogTest : public SirketTestOrtami {
+protected:
+    SiparisDetayDialogTest()
+        : erp(db(), QStringLiteral("DEMO"))
+    {
+        destekGirisi(QStringLiteral("D01"));
+        user.TicarisetUser = QStringLiteral("TICARI");
+        properties.AktarimSirketi = QStringLiteral("DEMO");
+        properties.SeriOtomatik = true;
+        properties.SeriNo = QStringLiteral("S");
+        no = db().scalar(QStringLiteral("SELECT MIN(siparis_no) FROM tb_siparis WHERE cari_kodu = '1203'"
+                                        " AND onaylanmis = 'H' AND kilitli = 'H'"))
+                 .toLongLong();
+    }
+
+    std::unique_ptr<TFrmSiparisDetay> ac()
+    {
+        auto d = std::make_unique<TFrmSiparisDetay>(db(), user, properties, erp.kernelFactory());
+        d->SiparisNo = no;
+        EXPECT_TRUE(d->FormShow());
+        return d;
+    }
+    QString alan(const char *kolon) const
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM tb_siparis WHERE siparis_no = :N").arg(QLatin1String(kolon)),
+                           {{QStringLiteral("N"), no}})
+            .toString();
+    }
+    qlonglong erpBelgeleri() const
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM TBLSIPAMAS WHERE FTIRSIP = '6' AND ACIKLAMA = :A"),
+                           {{QStringLiteral("A"), QString::number(no)}})
+            .toLongLong();
+    }
+    QStringList gosterilen() const
+    {
+        QStringList out;
+        for (const auto &s : seam.shown)
+            out << s.text;
+        return out;
+    }
+
+    erp::EmbeddedErp erp;
+    qlonglong no = 0;
+};
+
+TEST_F(SiparisDetayDialogTest, ShowsTheOrdersHeaderLinesAndTotals)
+{
+    auto d = ac();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Sipariş Detay"));
+    EXPECT_EQ(d->edtSipNo->text(), QString::number(no));
+    EXPECT_EQ(d->edtCariKodu->text(), QStringLiteral("1203"));
+    EXPECT_FALSE(d->edtCariIsim->text().isEmpty());
+    EXPECT_EQ(d->edtSevkTipi->text(), alan("SEVKTIPI")); // a code of no known name is shown as it is
+    const QString genel = TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), alan("genel_toplam").toDouble());
+    EXPECT_EQ(d->edtGenelToplam->text(), genel);
+    EXPECT_EQ(d->edtAraToplam->text(),
+              TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), alan("aratoplam").toDouble()));
+
+    GridModel *m = d->cxGrid1DBTableView1->gridModel();
+    QStringList basliklar;
+    for (int c = 0; c < m->columnCount(); ++c)
+        basliklar << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(basliklar, (QStringList{"Sira", "Stok Kodu", "Ürün Adı", "Not", "Marka", "Üretici Kodu", "Raf Kodu",
+                                      "Brüt Fiyatı", "Miktar", "Genel 1 %", "Genel 2 %", "Genel 3 %", "İsk1 %",
+                                      "İsk2 %", "İsk3 %", "İsk4 %", "İsk5 %", "İsk6 %", "Net Fiyat", "Net Toplam",
+                                      "Stok Bakiye"}));
+    const qlonglong kalem = db().scalar("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}})
+                                .toLongLong();
+    ASSERT_GT(kalem, 0);
+    EXPECT_EQ(m->rowCount(), kalem);
+    const db::ResultSet &k = d->qrySiparisDetay();
+    const int brut = basliklar.indexOf("Brüt Fiyatı"), net = basliklar.indexOf("Net Fiyat");
+    EXPECT_EQ(m->data(m->index(0, brut)).toString(),
+              TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), k.toDouble(0, "brutfiyat")));
+    EXPECT_EQ(m->data(m->index(0, net)).toString().section(',', 1).size(), 3); // three decimals
+
+    // A line with a fourth discount is drawn light red, the others are not.
+    db().exec("UPDATE tb_siparisdetay SET isk4 = 5 WHERE inckeyno = :K", {{"K", k.toInt(0, "inckeyno")}});
+    db().exec("UPDATE tb_siparis SET SEVKTIPI = 'A' WHERE siparis_no = :N", {{"N", no}});
+    auto d2 = ac();
+    EXPECT_EQ(d2->edtSevkTipi->text(), QStringLiteral("ACİL SEVKİYAT"));
+    GridModel *m2 = d2->cxGrid1DBTableView1->gridModel();
+    EXPECT_EQ(m2->data(m2->index(0, 1), Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0x8A, 0x8A));
+    if (m2->rowCount() > 1)
+        EXPECT_NE(m2->data(m2->index(1, 1), Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0x8A, 0x8A));
+
+    // The support desk's own boxes: ERP number of 15 characters, a series of one, reply of 280.
+    EXPECT_EQ(d->edtSiparisNo->maxLength(), 15);
+    EXPECT_EQ(d->edtSeriNo->maxLength(), 1);
+    EXPECT_EQ(d->edtSeriNo->text(), QStringLiteral("S"));
+    EXPECT_EQ(d->dtSipTarih->date(), QDate::currentDate());
+    d->resize(1400, 800);
+    d->edtCevap->setPlainText(QStringLiteral("Yarın sevk edilecek"));
+    d->grab().save(QDir::temp().filePath("siparis_detay.png"));
+    d->edtCevap->setPlainText(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(d->edtCevap->toPlainText().size(), 280);
+    EXPECT_TRUE(seam.shown.isEmpty()) << gosterilen().join(" | ").toStdString();
+
+}
+
+TEST_F(SiparisDetayDialogTest, OrderWithoutLinesOrThatFailsToOpenStaysEmpty)
+{
+    db().exec("DELETE FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
+    TFrmSiparisDetay d(db(), user, properties, erp.kernelFactory());
+    d.SiparisNo = no;
+    EXPECT_FALSE(d.FormShow());
+    EXPECT_TRUE(d.edtCariKodu->text().isEmpty());
+
+    db().exec("DROP TABLE tb_siparisdetay");
+    TFrmSiparisDetay bozuk(db(), user, properties, erp.kernelFactory());
+    bozuk.SiparisNo = no;
+    EXPECT_FALSE(bozuk.FormShow());
+    ASSERT_EQ(seam.shown.size(), 1);
+    EXPECT_TRUE(seam.shown[0].text.startsWith(QStringLiteral("Sipariş Açılamadı : ")));
+    EXPECT_EQ(seam.shown[0].kind, 1);
+}
+
+TEST_F(SiparisDetayDialogTest, TheGradeOfTheMargin)
+{
+    const struct {
+        double marj;
+        const char *puan;
+    } cases[] = {{-3, "H"}, {0, "H"}, {0.01, "G"}, {5, "G"}, {5.01, "F"}, {10, "F"}, {15, "E"},
+                 {20, "D"}, {25, "C"}, {30, "B"}, {30.01, "A"}, {80, "A"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(TFrmSiparisDetay::PuanNotu(c.marj), QLatin1String(c.puan)) << c.marj;
+
+    // The margin of the order's net prices over the products' purchase prices.
+    db().exec("UPDATE tb_siparisdetay SET netfiyat = 100 WHERE siparis_no = :N", {{"N", no}});
+    db().exec("UPDATE tb_stoksabit SET ALIS_FIAT1 = 90 WHERE stok_kodu IN"
+              " (SELECT stok_kodu FROM tb_siparisdetay WHERE siparis_no = :N)", {{"N", no}});
+    EXPECT_EQ(ac()->edtPuan->text(), QStringLiteral("F"));
+    db().exec("UPDATE tb_stoksabit SET ALIS_FIAT1 = 69.99 WHERE stok_kodu IN"
+              " (SELECT stok_kodu FROM tb_siparisdetay WHERE siparis_no = :N)", {{"N", no}});
+    EXPECT_EQ(ac()->edtPuan->text(), QStringLiteral("A"));
+
+    // An order whose lines cost nothing has no margin to grade and no division by zero.
+    db().exec("UPDATE tb_siparisdetay SET brutfiyat = 0, netfiyat = 0 WHERE siparis_no = :N", {{"N", no}});
+    EXPECT_EQ(ac()->edtPuan->text(), QStringLiteral("H"));
+}
+
+TEST_F(SiparisDetayDialogTest, FinanceBoxesStayEmptyWithoutALedgerAndShowWhatTheWindowSupplies)
+{
+    auto d = ac();
+    EXPECT_TRUE(d->edtBorc->text().isEmpty());
+    EXPECT_TRUE(d->edtBakiye->text().isEmpty());
+
+    TFrmSiparisDetay e(db(), user, properties, erp.kernelFactory());
+    e.SiparisNo = no;
+    QString sorulan;
+    e.bakiyeOku = [&](const QString &cari) {
+        sorulan = cari;
+        return std::optional<std::pair<double, double>>({1500.5, 2000});
+    };
+    ASSERT_TRUE(e.FormShow());
+    EXPECT_EQ(sorulan, alan("CASE WHEN kayit_carikodu <> '' THEN kayit_carikodu ELSE cari_kodu END"));
+    EXPECT_EQ(e.edtBorc->text(), QStringLiteral("1.500,50"));
+    EXPECT_EQ(e.edtAlacak->text(), QStringLiteral("2.000,00"));
+    EXPECT_EQ(e.edtBakiye->text(), QStringLiteral("499,50"));
+}
+
+TEST_F(SiparisDetayDialogTest, TransferFromTheDialogMarksTheOrderAndCreatesOneErpDocument)
+{
+    auto d = ac();
+    d->edtCevap->setPlainText(QStringLiteral("Yarın sevk edilecek"));
+    seam.answers = {true};
+    d->btnNetsisAktarim->click();
+
+    EXPECT_EQ(alan("onaylanmis"), QStringLiteral("E"));
+    EXPECT_EQ(alan("aktaran"), QStringLiteral("D01"));
+    EXPECT_EQ(alan("siparis_yanit"), QStringLiteral("Yarın sevk edilecek"));
+    const QString erpNo = alan("entegre_no");
+    EXPECT_EQ(erpNo.size(), 15);
+    EXPECT_TRUE(erpNo.startsWith('S'));
+    EXPECT_EQ(d->edtSiparisNo->text(), erpNo);
+    EXPECT_EQ(erpBelgeleri(), 1);
+    ASSERT_EQ(seam.shown.size(), 2) << gosterilen().join(" | ").toStdString();
+    EXPECT_EQ(seam.shown[0].text, QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz"));
+    EXPECT_EQ(seam.shown[1].text, QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."));
+    EXPECT_EQ(seam.shown[1].kind, 0);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(erp.kernelsOpen(), 0);
+}
+
+TEST_F(SiparisDetayDialogTest, RefusalsAndNoChangeTheOrder)
+{
+    struct Case {
+        const char *name;
+        bool muhasebeOnay;
+        QString erpNo;
+        QList<bool> answers;
+        QStringList shown;
+        bool closed;
+        bool focusOnNumber;
+    };
+    const Case cases[] = {
+        {"muhasebe onayı bekleniyor", true, {}, {}, {"Muhasebe Onayından sonra netsise çevirebilirsiniz...."}, false, false},
+        {"14 karakterlik numara", false, "S0000000000001", {}, {}, false, true},
+        {"Hayır", false, {}, {false}, {"Sipariş Netsis'e Aktarılacak. Eminmisiniz"}, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        seam.clear();
+        properties.MuhasebeOnay = c.muhasebeOnay;
+        auto d = ac();
+        d->show();
+        d->edtSiparisNo->setText(c.erpNo);
+        d->btnNetsisAktarim->setFocus();
+        seam.answers = c.answers;
+        d->btnNetsisAktarim->click();
+        EXPECT_EQ(gosterilen(), c.shown);
+        for (const auto &s : seam.shown)
+            if (!s.question)
+                EXPECT_EQ(s.kind, 1);
+        EXPECT_EQ(d->isVisible(), !c.closed);
+        if (c.focusOnNumber)
+            EXPECT_EQ(d->focusWidget(), d->edtSiparisNo);
+        EXPECT_EQ(alan("onaylanmis"), QStringLiteral("H"));
+        EXPECT_EQ(erpBelgeleri(), 0);
+        EXPECT_EQ(erp.kernelsCreated(), 0);
+        d->close();
+    }
+}
+
+TEST_F(SiparisDetayDialogTest, AnOrderTransferredByAnotherDeskMeanwhileIsToldAndClosed)
+{
+    auto d = ac();
+    d->show();
+    db().exec("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = :N", {{"N", no}});
+    seam.answers = {true};
+    d->btnNetsisAktarim->click();
+    EXPECT_EQ(gosterilen().last(), QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(erpBelgeleri(), 0);
+}
+
+// The accounting approval and the withdrawal: the question, the change, and nothing changed for an
+// order that left the queue while the dialog was open.
+TEST_F(SiparisDetayDialogTest, ApprovalAndWithdrawalChangeOnlyAWaitingOrder)
+{
+    struct Case {
+        const char *name;
+        bool onay; // the accounting approval, else the withdrawal
+        QString question;
+        bool answer;
+        const char *meanwhile; // set onaylanmis to this before the click, nullptr: still waiting
+        const char *onaylanmis, *muhasebe, *onaylayan;
+        bool told;
+    };
+    const QString onaySorusu = QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz...");
+    const QString silSorusu = QStringLiteral("Sipariş Silinecek Eminmisiniz");
+    const Case cases[] = {
+        {"onay evet", true, onaySorusu, true, nullptr, "H", "E", "D01", false},
+        {"onay hayır", true, onaySorusu, false, nullptr, "H", "H", "", false},
+        {"onay, bu arada aktarılmış", true, onaySorusu, true, "E", "E", "H", "", true},
+        {"sil evet", false, silSorusu, true, nullptr, "S", "H", "D01", false},
+        {"sil hayır", false, silSorusu, false, nullptr, "H", "H", "", false},
+        {"sil, bu arada aktarılmış", false, silSorusu, true, "E", "E", "H", "", true},
+        {"sil, bu arada geri çekilmiş", false, silSorusu, true, "S", "S", "H", "", true},
+    };
+    properties.MuhasebeOnay = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec("UPDATE tb_siparis SET onaylanmis = 'H', muhasebe_onay = 'H', onaylayan = '', ONAY_TARIH = NULL"
+                  " WHERE siparis_no = :N",
+                  {{"N", no}});
+        seam.clear();
+        auto d = ac();
+        d->show();
+        EXPECT_TRUE(d->btnMuhasebeOnay->isVisible());
+        if (c.meanwhile)
+            db().exec("UPDATE tb_siparis SET onaylanmis = :S WHERE siparis_no = :N", {{"S", c.meanwhile}, {"N", no}});
+        seam.answers = {c.answer};
+        (c.onay ? d->btnMuhasebeOnay : d->btnSiparisSil)->click();
+        QStringList beklenen{c.question};
+        if (c.told)
+            beklenen << kSiparisDegismisMesaji;
+        EXPECT_EQ(gosterilen(), beklenen);
+        EXPECT_EQ(alan("onaylanmis"), QLatin1String(c.onaylanmis));
+        EXPECT_EQ(alan("muhasebe_onay"), QLatin1String(c.muhasebe));
+        EXPECT_EQ(alan("IFNULL(onaylayan, '')"), QLatin1String(c.onaylayan));
+        EXPECT_EQ(alan("ONAY_TARIH IS NOT NULL") == QLatin1String("1"),
+                  !c.onay && c.answer && !c.meanwhile);
+        EXPECT_EQ(d->isVisible(), !c.answer);
+        d->close();
+    }
+}
+
+} // namespace
