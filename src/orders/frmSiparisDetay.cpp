@@ -201,6 +201,8 @@ void TFrmSiparisDetay::arayuzuKur()
     btnMuhasebeOnay = new QPushButton(QStringLiteral("Muhasebe Onay"), this);
     btnSiparisSil = new QPushButton(QStringLiteral("Siparişi Sil"), this);
     btnMuhasebeOnay->setVisible(false);
+    btnMuhasebeOnay->setMinimumWidth(120);
+    btnSiparisSil->setMinimumWidth(120);
     dugmeler->addWidget(btnMuhasebeOnay);
     dugmeler->addWidget(btnSiparisSil);
     dugmeler->addStretch();
@@ -223,6 +225,7 @@ void TFrmSiparisDetay::arayuzuKur()
     seri->addStretch();
     lblPlasiyerKodu = new QLabel(QStringLiteral("Plasiyer Kodu"), grpNetsis);
     cmbPlasiyerKodu = new QComboBox(grpNetsis);
+    cmbPlasiyerKodu->setMinimumWidth(190);
     netsis->addRow(QStringLiteral("Sipariş No"), edtSiparisNo);
     netsis->addRow(QStringLiteral("Tarih"), dtSipTarih);
     netsis->addRow(QStringLiteral("Seri"), seri);
@@ -251,7 +254,8 @@ void TFrmSiparisDetay::arayuzuKur()
     btnNetsisAktarim->setMinimumSize(150, 90);
     QFont f = btnNetsisAktarim->font();
     f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * 1.3);
     btnNetsisAktarim->setFont(f);
     alt->addWidget(btnNetsisAktarim);
     ana->addLayout(alt);
@@ -321,6 +325,8 @@ bool TFrmSiparisDetay::FormShow()
         cmbPlasiyerKodu->setVisible(true);
         lblPlasiyerKodu->setVisible(true);
     }
+    // The boxes shown above join the layout at once, not only at the next event round.
+    layout()->activate();
     return true;
 }
 

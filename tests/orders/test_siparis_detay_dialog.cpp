@@ -205,6 +205,24 @@ TEST_F(SiparisDetayDialogTest, TransferFromTheDialogMarksTheOrderAndCreatesOneEr
     EXPECT_EQ(erp.kernelsOpen(), 0);
 }
 
+TEST_F(SiparisDetayDialogTest, AfterTheTransferTheDispatchNoteIsOfferedForTheCustomer)
+{
+    properties.IsIrsaliye = true;
+    for (const bool evet : {false, true}) {
+        SCOPED_TRACE(evet);
+        db().exec("UPDATE tb_siparis SET onaylanmis = 'H' WHERE siparis_no = :N", {{"N", no}});
+        seam.clear();
+        auto d = ac();
+        QStringList birlestirilen;
+        d->siparisBirlestirme = [&](const QString &cari) { birlestirilen << cari; };
+        seam.answers = {true, evet};
+        d->btnNetsisAktarim->click();
+        EXPECT_EQ(gosterilen().last(), QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?"));
+        EXPECT_EQ(birlestirilen, evet ? QStringList{QStringLiteral("1203")} : QStringList{});
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+}
+
 TEST_F(SiparisDetayDialogTest, RefusalsAndNoChangeTheOrder)
 {
     struct Case {
