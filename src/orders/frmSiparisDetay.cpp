@@ -175,7 +175,8 @@ void TFrmSiparisDetay::arayuzuKur()
             return true;
         });
     ppSatir = new QMenu(this);
-    ppSatir->addAction(QStringLiteral("Satir Sil"))->setEnabled(false); // the line delete comes later
+    mnSatirSil = ppSatir->addAction(QStringLiteral("Satir Sil"));
+    connect(mnSatirSil, &QAction::triggered, this, [this] { guvenli([this] { mnSatirSilClick(); }); });
     cxGrid1DBTableView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid1DBTableView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { ppSatir->popup(cxGrid1DBTableView1->viewport()->mapToGlobal(p)); });
@@ -379,6 +380,11 @@ void TFrmSiparisDetay::finansGoster()
         edtAlacak->setText(TurkishNumberFormat::format(kPara, alacak));
         edtBakiye->setText(TurkishNumberFormat::format(kPara, std::abs(borc - alacak)));
     }
+    puanGoster();
+}
+
+void TFrmSiparisDetay::puanGoster()
+{
     const db::ResultSet p = m_db.query(
         QStringLiteral("select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam"
                        " from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no"
@@ -511,4 +517,84 @@ void TFrmSiparisDetay::actSiparisSilExecute()
                                      " where siparis_no=:siparis_no and onaylanmis='H'"),
                       m_user.KullaniciKodu);
     accept();
+}
+
+void TFrmSiparisDetay::actAltHesapExecute()
+{
+    if (m_baslik.isEmpty())
+        return;
+    // The general discounts as one factor, bound as a number so that neither the locale's decimal
+    // separator nor integer division can change it.
+    const double g1 = m_baslik.toDouble(0, QStringLiteral("genel_isk1o"));
+    const double g2 = m_baslik.toDouble(0, QStringLiteral("genel_isk2o"));
+    const double g3 = m_baslik.toDouble(0, QStringLiteral("genel_isk3o"));
+    const double f = (1 - g1 / 100) * (1 - g2 / 100) * (1 - g3 / 100);
+    const QString satir = QStringLiteral("(1-isk1/100.0)*(1-isk2/100.0)*(1-isk3/100.0)*(1-isk4/100.0)*(1-isk5/100.0)"
+                                         "*(1-isk6/100.0)");
+    const db::ResultSet t = m_db.query(
+        QStringLiteral("SELECT sum(brutfiyat*miktar) as Bruttutar,"
+                       " sum(miktar * brutfiyat * (1-(:f)*%1)) as iskonto,"
+                       " sum(miktar * brutfiyat * (:f)*%1*(kdv_orani/100.0)) as kdv,"
+                       " sum(miktar * brutfiyat * (1-%1)) as satiriskonto"
+                       " from tb_siparisdetay WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no")
+            .arg(satir),
+        {{QStringLiteral("f"), f},
+         {QStringLiteral("cari_kodu"), m_baslik.str(0, QStringLiteral("cari_kodu"))},
+         {QStringLiteral("siparis_no"), SiparisNo}});
+    const double brut = t.toDouble(0, QStringLiteral("Bruttutar"));
+    const double iskonto = t.toDouble(0, QStringLiteral("iskonto"));
+    const double kdv = t.toDouble(0, QStringLiteral("kdv"));
+    const double n = brut - t.toDouble(0, QStringLiteral("satiriskonto"));
+    const double t1 = g1 / 100 * n, t2 = g2 / 100 * (n - t1), t3 = g3 / 100 * (n - t1 - t2);
+    m_db.exec(QStringLiteral("UPDATE tb_siparis SET brut_toplam = :brut, iskonto = :iskonto, aratoplam = :ara,"
+                             " kdv = :kdv, genel_toplam = :genel, genel_isk1t = :t1, genel_isk2t = :t2,"
+                             " genel_isk3t = :t3 WHERE siparis_no = :siparis_no"),
+              {{QStringLiteral("brut"), brut},
+               {QStringLiteral("iskonto"), iskonto},
+               {QStringLiteral("ara"), brut - iskonto},
+               {QStringLiteral("kdv"), kdv},
+               {QStringLiteral("genel"), brut - iskonto + kdv},
+               {QStringLiteral("t1"), t1},
+               {QStringLiteral("t2"), t2},
+               {QStringLiteral("t3"), t3},
+               {QStringLiteral("siparis_no"), SiparisNo}});
+}
+
+void TFrmSiparisDetay::kalemleriYenile()
+{
+    const int satir = cxGrid1DBTableView1->currentIndex().row();
+    const db::Params no{{QStringLiteral("siparis_no"), SiparisNo}};
+    m_baslik = m_db.query(QStringLiteral("exec ap_SiparisGetir :siparis_no"), no);
+    m_kalemler = m_db.query(QStringLiteral("EXEC ap_SiparisDetayKalem :siparis_no"), no);
+    cxGrid1DBTableView1->setResultSet(m_kalemler);
+    if (!m_baslik.isEmpty())
+        baslikGoster();
+    const int adet = cxGrid1DBTableView1->model()->rowCount();
+    if (adet > 0)
+        cxGrid1DBTableView1->setCurrentIndex(cxGrid1DBTableView1->model()->index(std::min(std::max(satir, 0), adet - 1), 0));
+}
+
+void TFrmSiparisDetay::mnSatirSilClick()
+{
+    const QModelIndex odak = cxGrid1DBTableView1->currentIndex();
+    if (!odak.isValid() || m_kalemler.isEmpty())
+        return;
+    const qlonglong anahtar = m_kalemler.toInt(cxGrid1DBTableView1->gridModel()->sourceRow(odak.row()),
+                                               QStringLiteral("inckeyno"));
+    if (SorguGoster(QStringLiteral("Satır silinecek eminmisiniz..."))) {
+        try {
+            // The line and the totals it leaves behind change together or not at all.
+            db::Transaction islem(m_db);
+            m_db.exec(QStringLiteral("DELETE FROM tb_siparisdetay where inckeyno=:inckeyno and siparis_no=:siparis_no"),
+                      {{QStringLiteral("inckeyno"), anahtar}, {QStringLiteral("siparis_no"), SiparisNo}});
+            actAltHesapExecute();
+            islem.commit();
+        } catch (...) {
+            kalemleriYenile();
+            puanGoster();
+            throw;
+        }
+        kalemleriYenile();
+    }
+    puanGoster();
 }

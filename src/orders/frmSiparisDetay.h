@@ -10,6 +10,7 @@
 #include <optional>
 
 class GridView;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -40,6 +41,10 @@ public:
     void actTicariExecute();
     void actMuhasebeOnayExecute();
     void actSiparisSilExecute();
+    // "Satir Sil": deletes the focused line after the question; lines, totals and grade follow.
+    void mnSatirSilClick();
+    // Recomputes the header's totals from the lines and writes them to the order.
+    void actAltHesapExecute();
 
     // Grade of a margin in percent: "H" for none (also for an order whose net total is 0) up to "A".
     static QString PuanNotu(double marj);
@@ -70,6 +75,7 @@ public:
     QPushButton *btnRehber = nullptr;
     GridView *cxGrid1DBTableView1 = nullptr;
     QMenu *ppSatir = nullptr;
+    QAction *mnSatirSil = nullptr;
     // Alt Toplamlar
     QLineEdit *edtBrut = nullptr, *edtIskonto = nullptr, *edtAraToplam = nullptr, *edtKdv = nullptr,
               *edtGenelToplam = nullptr;
@@ -89,6 +95,9 @@ private:
     void arayuzuKur();
     void baslikGoster();
     void finansGoster();
+    void puanGoster();
+    // Reopens header and lines after a change of the lines, keeping the focused row where it can.
+    void kalemleriYenile();
     // Runs a handler's body; an unexpected error goes to the program's handler, never out of Qt.
     void guvenli(const std::function<void()> &is);
     // The update of an order that still waits; false (with the message) when it no longer does.

@@ -138,6 +138,57 @@ TEST_F(SiparisDetayDialogTest, OrderWithoutLinesOrThatFailsToOpenStaysEmpty)
     EXPECT_EQ(seam.shown[0].kind, 1);
 }
 
+// "Satir Sil": the line goes, and the header's totals, "Ara Toplam" among them, are those of the
+// lines that remain, with the general discount applied whatever the locale's decimal separator.
+TEST_F(SiparisDetayDialogTest, DeletingALineRecomputesEveryTotal)
+{
+    const QLocale onceki;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    db().exec("UPDATE tb_siparis SET genel_isk1o = 10, genel_isk2o = 0, genel_isk3o = 0 WHERE siparis_no = :N", {{"N", no}});
+    auto d = ac();
+    const qlonglong once = db().scalar("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}}).toLongLong();
+    ASSERT_GE(once, 2);
+    d->cxGrid1DBTableView1->setCurrentIndex(d->cxGrid1DBTableView1->model()->index(0, 0));
+    const qlonglong silinen = d->qrySiparisDetay().toInt(0, "inckeyno");
+
+    seam.answers = {false};
+    d->mnSatirSil->trigger();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}}).toLongLong(), once);
+
+    seam.clear();
+    seam.answers = {true};
+    d->mnSatirSil->trigger();
+    QLocale::setDefault(onceki);
+    EXPECT_EQ(gosterilen(), QStringList{QStringLiteral("Satır silinecek eminmisiniz...")});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tb_siparisdetay WHERE inckeyno = :K", {{"K", silinen}}).toLongLong(), 0);
+    EXPECT_EQ(d->cxGrid1DBTableView1->model()->rowCount(), once - 1);
+
+    const db::ResultSet k = db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
+    double brut = 0, iskonto = 0, kdv = 0, satirIsk = 0;
+    for (int r = 0; r < k.rowCount(); ++r) {
+        double carpan = 1;
+        for (int i = 1; i <= 6; ++i)
+            carpan *= 1 - k.toDouble(r, QStringLiteral("isk%1").arg(i)) / 100;
+        const double b = k.toDouble(r, "brutfiyat") * k.toDouble(r, "miktar");
+        brut += b;
+        iskonto += b * (1 - 0.9 * carpan);
+        kdv += b * 0.9 * carpan * k.toDouble(r, "KDV_ORANI") / 100;
+        satirIsk += b * (1 - carpan);
+    }
+    const auto toplam = [&](const char *kolon) { return alan(kolon).toDouble(); };
+    EXPECT_NEAR(toplam("brut_toplam"), brut, 0.005);
+    EXPECT_NEAR(toplam("iskonto"), iskonto, 0.005);
+    EXPECT_NEAR(toplam("aratoplam"), brut - iskonto, 0.005);
+    EXPECT_NEAR(toplam("kdv"), kdv, 0.005);
+    EXPECT_GT(kdv, 0);
+    EXPECT_NEAR(toplam("genel_toplam"), brut - iskonto + kdv, 0.005);
+    EXPECT_NEAR(toplam("genel_isk1t"), 0.1 * (brut - satirIsk), 0.005);
+    EXPECT_NEAR(toplam("genel_isk2t"), 0, 0.005);
+    EXPECT_EQ(d->edtAraToplam->text(), TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), brut - iskonto));
+    EXPECT_EQ(d->edtGenelToplam->text(),
+              TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), brut - iskonto + kdv));
+}
+
 TEST_F(SiparisDetayDialogTest, TheGradeOfTheMargin)
 {
     const struct {
