@@ -1,5 +1,7 @@
 #include "frmSiparisDetay.h"
 
+#include "frmSepetStokGuncel.h"
+
 #include "common/HataYakalayici.h"
 #include "common/grid/GridView.h"
 #include "common/grid/TurkishNumberFormat.h"
@@ -180,6 +182,8 @@ void TFrmSiparisDetay::arayuzuKur()
     cxGrid1DBTableView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid1DBTableView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { ppSatir->popup(cxGrid1DBTableView1->viewport()->mapToGlobal(p)); });
+    connect(cxGrid1DBTableView1, &QAbstractItemView::doubleClicked, this,
+            [this] { guvenli([this] { cxGrid1DBTableView1DblClick(); }); });
     ana->addWidget(cxGrid1DBTableView1, 1);
 
     // --- bottom: totals, actions, ERP and reply -----------------------------------------------
@@ -596,5 +600,21 @@ void TFrmSiparisDetay::mnSatirSilClick()
         }
         kalemleriYenile();
     }
+    puanGoster();
+}
+
+void TFrmSiparisDetay::cxGrid1DBTableView1DblClick()
+{
+    const QModelIndex odak = cxGrid1DBTableView1->currentIndex();
+    if (!m_properties.SiparisDegisim || !odak.isValid() || m_kalemler.isEmpty())
+        return;
+    TfrmSepetStokGuncel dialog(m_db, m_properties, m_kalemler, cxGrid1DBTableView1->gridModel()->sourceRow(odak.row()),
+                               this);
+    dialog.degisiklikSonrasi = [this] { actAltHesapExecute(); };
+    if (kalemDuzenleGoster)
+        kalemDuzenleGoster(dialog);
+    else
+        dialog.exec();
+    kalemleriYenile();
     puanGoster();
 }

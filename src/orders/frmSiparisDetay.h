@@ -21,6 +21,7 @@ class QMenu;
 class QPushButton;
 class QTextEdit;
 class TProperties;
+class TfrmSepetStokGuncel;
 struct TProgramUser;
 
 // "Sipariş Detay": one waiting order of the approval queue, its header, lines and totals, with the
@@ -43,6 +44,8 @@ public:
     void actSiparisSilExecute();
     // "Satir Sil": deletes the focused line after the question; lines, totals and grade follow.
     void mnSatirSilClick();
+    // Double-click on a line: the line edit dialog, when the company allows order changes.
+    void cxGrid1DBTableView1DblClick();
     // Recomputes the header's totals from the lines and writes them to the order.
     void actAltHesapExecute();
 
@@ -63,6 +66,8 @@ public:
     std::function<void(const QString &cariKodu)> yaslandirmaRaporu;
     // The merge of the customer's orders into a dispatch note, after a transfer.
     std::function<void(const QString &cariKodu)> siparisBirlestirme;
+    // Shows the line edit dialog modally; replaced by tests that script it.
+    std::function<void(TfrmSepetStokGuncel &dialog)> kalemDuzenleGoster;
 
     // Sipariş Bilgileri
     QLineEdit *edtSipNo = nullptr, *edtCariKodu = nullptr, *edtCariIsim = nullptr, *edtTarih = nullptr,

@@ -3,17 +3,21 @@
 // which changes only an order that still waits.
 
 #include "orders/frmSiparisDetay.h"
+#include "orders/frmSepetStokGuncel.h"
 
 #include "SirketTestOrtami.h"
 #include "common/grid/GridModel.h"
 #include "common/grid/GridView.h"
 #include "common/grid/TurkishNumberFormat.h"
+#include "db/DbError.h"
 #include "erp/EmbeddedErp.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -187,6 +191,75 @@ TEST_F(SiparisDetayDialogTest, DeletingALineRecomputesEveryTotal)
     EXPECT_EQ(d->edtAraToplam->text(), TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), brut - iskonto));
     EXPECT_EQ(d->edtGenelToplam->text(),
               TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), brut - iskonto + kdv));
+}
+
+// The line edit dialog: the quantity and discounts stored with the totals they lead to, the price
+// shown only, and nothing stored when the order left the queue or the totals fail.
+TEST_F(SiparisDetayDialogTest, EditingALineStoresItWithTheTotalsOrNothing)
+{
+    const auto kalem = [&](const char *kolon, qlonglong anahtar) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM tb_siparisdetay WHERE inckeyno = :K").arg(QLatin1String(kolon)),
+                           {{"K", anahtar}}).toDouble();
+    };
+    // Without the setting a double-click changes nothing.
+    {
+        auto d = ac();
+        int acilan = 0;
+        d->kalemDuzenleGoster = [&](TfrmSepetStokGuncel &) { ++acilan; };
+        d->cxGrid1DBTableView1->setCurrentIndex(d->cxGrid1DBTableView1->model()->index(0, 0));
+        d->cxGrid1DBTableView1DblClick();
+        EXPECT_EQ(acilan, 0);
+    }
+    properties.SiparisDegisim = true;
+    auto d = ac();
+    d->cxGrid1DBTableView1->setCurrentIndex(d->cxGrid1DBTableView1->model()->index(1, 0));
+    const qlonglong anahtar = d->qrySiparisDetay().toInt(1, "inckeyno");
+    const double brutFiyat = kalem("brutfiyat", anahtar);
+    d->kalemDuzenleGoster = [&](TfrmSepetStokGuncel &g) {
+        EXPECT_EQ(g.windowTitle(), QStringLiteral("Sipariş Güncelleme"));
+        EXPECT_EQ(g.edtStokKodu->text(), d->qrySiparisDetay().str(1, "stok_kodu"));
+        EXPECT_TRUE(g.edtBrutFiyat->isReadOnly());
+        EXPECT_TRUE(g.edtIsk[0]->isEnabled());
+        g.edtMiktar->setValue(3);
+        g.edtIsk[0]->setValue(12.5);
+        g.edtIsk[3]->setValue(2);
+        g.grab().save(QDir::temp().filePath("siparis_guncelleme.png"));
+        g.btnGuncelle->click();
+        EXPECT_EQ(g.result(), QDialog::Accepted);
+    };
+    d->cxGrid1DBTableView1DblClick();
+    EXPECT_EQ(kalem("miktar", anahtar), 3);
+    EXPECT_EQ(kalem("isk1", anahtar), 12.5);
+    EXPECT_EQ(kalem("isk4", anahtar), 2);
+    EXPECT_EQ(kalem("brutfiyat", anahtar), brutFiyat);
+    const double brut = db().scalar("SELECT SUM(brutfiyat * miktar) FROM tb_siparisdetay WHERE siparis_no = :N",
+                                    {{"N", no}}).toDouble();
+    EXPECT_NEAR(alan("brut_toplam").toDouble(), brut, 0.005);
+    EXPECT_NEAR(alan("aratoplam").toDouble(), brut - alan("iskonto").toDouble(), 0.005);
+    EXPECT_EQ(d->edtBrut->text(), TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), brut));
+    EXPECT_TRUE(seam.shown.isEmpty()) << gosterilen().join(" | ").toStdString();
+
+    // A failure of the totals leaves the line as it was.
+    TfrmSepetStokGuncel hatali(db(), properties, d->qrySiparisDetay(), 1);
+    hatali.degisiklikSonrasi = [] { throw db::DbError(QStringLiteral("toplamlar yazılamadı")); };
+    hatali.edtMiktar->setValue(9);
+    EXPECT_FALSE(hatali.btnGuncelleClick());
+    EXPECT_EQ(gosterilen(), QStringList{QStringLiteral("İşlem Tamamlanamadı..")});
+    EXPECT_EQ(kalem("miktar", anahtar), 3);
+
+    // An order transferred meanwhile is not changed.
+    seam.clear();
+    db().exec("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = :N", {{"N", no}});
+    TfrmSepetStokGuncel gec(db(), properties, d->qrySiparisDetay(), 1);
+    gec.edtMiktar->setValue(7);
+    EXPECT_FALSE(gec.btnGuncelleClick());
+    EXPECT_EQ(gosterilen(), QStringList{kSiparisDegismisMesaji});
+    EXPECT_EQ(kalem("miktar", anahtar), 3);
+
+    properties.SiparisIskontoDegistiremesin = true;
+    TfrmSepetStokGuncel kisitli(db(), properties, d->qrySiparisDetay(), 1);
+    for (QDoubleSpinBox *isk : kisitli.edtIsk)
+        EXPECT_FALSE(isk->isEnabled());
 }
 
 TEST_F(SiparisDetayDialogTest, TheGradeOfTheMargin)
