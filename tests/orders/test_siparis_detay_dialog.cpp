@@ -9,6 +9,7 @@
 #include "common/grid/GridModel.h"
 #include "common/grid/GridView.h"
 #include "common/grid/TurkishNumberFormat.h"
+#include "common/HataYakalayici.h"
 #include "db/DbError.h"
 #include "erp/EmbeddedErp.h"
 
@@ -329,6 +330,38 @@ TEST_F(SiparisDetayDialogTest, TransferFromTheDialogMarksTheOrderAndCreatesOneEr
     EXPECT_EQ(erp.kernelsOpen(), 0);
 }
 
+// A transfer that fails after the ERP gave its number: the error goes to the program's handler,
+// the number stays in the box, the dialog stays open, and the next attempt uses that number.
+TEST_F(SiparisDetayDialogTest, AFailedTransferKeepsTheErpNumberAndTheDialogForTheNextAttempt)
+{
+    QStringList bildirilen;
+    hata::IsleyiciKapsami isleyici([&](const std::exception &e) { bildirilen << QString::fromUtf8(e.what()); });
+    db().exec("CREATE TABLE test_engel (n INTEGER)");
+    db().exec("INSERT INTO test_engel VALUES (1)");
+    db().exec("CREATE TRIGGER test_guncelleme_engeli BEFORE UPDATE OF onaylanmis ON tb_siparis"
+              " WHEN EXISTS (SELECT 1 FROM test_engel) BEGIN SELECT RAISE(ABORT, 'Sunucu cevap vermedi'); END");
+    auto d = ac();
+    d->show();
+    seam.answers = {true};
+    d->btnNetsisAktarim->click();
+    ASSERT_EQ(bildirilen.size(), 1);
+    EXPECT_TRUE(bildirilen[0].contains(QStringLiteral("Sunucu cevap vermedi"))) << bildirilen[0].toStdString();
+    const QString numara = d->edtSiparisNo->text();
+    EXPECT_EQ(numara.size(), 15);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(alan("onaylanmis"), QStringLiteral("H"));
+    EXPECT_FALSE(db().backend().inTransaction());
+
+    db().exec("DELETE FROM test_engel");
+    seam.clear();
+    seam.answers = {true};
+    d->btnNetsisAktarim->click();
+    EXPECT_EQ(gosterilen().last(), QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."));
+    EXPECT_EQ(alan("entegre_no"), numara);
+    EXPECT_EQ(erpBelgeleri(), 1);
+    EXPECT_FALSE(d->isVisible());
+}
+
 TEST_F(SiparisDetayDialogTest, AfterTheTransferTheDispatchNoteIsOfferedForTheCustomer)
 {
     properties.IsIrsaliye = true;
@@ -397,6 +430,26 @@ TEST_F(SiparisDetayDialogTest, AnOrderTransferredByAnotherDeskMeanwhileIsToldAnd
     EXPECT_EQ(gosterilen().last(), QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."));
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(erpBelgeleri(), 0);
+}
+
+TEST_F(SiparisDetayDialogTest, TheAgeingReportBeforeTheApprovalAndFromTheFinanceGroup)
+{
+    properties.MuhasebeOnay = true;
+    properties.Yaslandirma = true;
+    auto d = ac();
+    QStringList rapor;
+    d->yaslandirmaRaporu = [&](const QString &cari) {
+        rapor << cari;
+        if (rapor.size() == 1)
+            EXPECT_TRUE(seam.shown.isEmpty()); // the report comes before the question
+    };
+    EXPECT_EQ(d->btnRehber->toolTip(), QStringLiteral("Borç Yaşlandırma Listesi"));
+    seam.answers = {false};
+    d->btnMuhasebeOnay->click();
+    EXPECT_EQ(rapor, QStringList{QStringLiteral("1203")});
+    EXPECT_EQ(alan("muhasebe_onay"), QStringLiteral("H"));
+    d->btnRehber->click();
+    EXPECT_EQ(rapor.size(), 2);
 }
 
 // The accounting approval and the withdrawal: the question, the change, and nothing changed for an
