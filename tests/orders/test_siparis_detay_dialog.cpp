@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -124,6 +126,16 @@ TEST_F(SiparisDetayDialogTest, ShowsTheOrdersHeaderLinesAndTotals)
     EXPECT_EQ(d->edtCevap->toPlainText().size(), 280);
     EXPECT_TRUE(seam.shown.isEmpty()) << gosterilen().join(" | ").toStdString();
 
+    // The rep box appears only where the company lets the desk choose the rep, with the reps of
+    // the company and the customer's own rep chosen.
+    EXPECT_TRUE(d->cmbPlasiyerKodu->isHidden());
+    EXPECT_TRUE(d->lblPlasiyerKodu->isHidden());
+    properties.IsPlasiyerChange = true;
+    auto d3 = ac();
+    EXPECT_FALSE(d3->cmbPlasiyerKodu->isHidden());
+    EXPECT_EQ(d3->cmbPlasiyerKodu->count(), db().scalar("SELECT COUNT(*) FROM TB_PLSKAYIT").toInt());
+    EXPECT_EQ(d3->cmbPlasiyerKodu->currentData().toString(), d3->qrySiparis().str(0, "kart_plasiyer_kodu"));
+    EXPECT_EQ(d3->aktarimGirdisi().plasiyerKodu, d3->qrySiparis().str(0, "kart_plasiyer_kodu"));
 }
 
 TEST_F(SiparisDetayDialogTest, OrderWithoutLinesOrThatFailsToOpenStaysEmpty)
