@@ -4,6 +4,7 @@
 #include "EkranAyarlari.h"
 #include "common/HataYakalayici.h"
 #include "core/ProgramUser.h"
+#include "erp/ErpLink.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -24,6 +25,7 @@ class TSepetSayfasi;
 class TSiparisBakiyeSayfasi;
 class TSiparisTakipSayfasi;
 class TSiparisOnaySayfasi;
+class TFrmSiparisDetay;
 class BildirimSesi;
 class TStokBilgi;
 class QLineEdit;
@@ -67,6 +69,10 @@ public:
     TSiparisTakipSayfasi *onaylanmisSiparisSayfasi() const { return m_onaylanmis; }
     TSiparisBakiyeSayfasi *siparisBakiyeSayfasi() const { return m_siparisBakiye; }
     TSiparisOnaySayfasi *siparisOnaySayfasi() const { return m_siparisOnay; }
+    // The ERP kernel of the order transfer; empty: the embedded ERP over dbNetsis. Tests inject one.
+    std::function<erp::KernelFactory()> erpCekirdegi;
+    // Shows the order detail modally; replaced by tests that script it.
+    std::function<void(TFrmSiparisDetay &dialog)> siparisDetayGoster;
     // The alert sound of sales support, loaded at start-up (kancalar.bildirimSesiYukle); tests put
     // a recording one in its place.
     std::shared_ptr<BildirimSesi> bildirimSesi;

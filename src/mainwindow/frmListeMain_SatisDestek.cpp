@@ -9,11 +9,30 @@
 #include "core/ProgramDurumu.h"
 #include "login/DataListeModul.h"
 #include "orders/SiparisOnaySayfasi.h"
+#include "orders/frmSiparisDetay.h"
+#include "core/Properties.h"
+#include "erp/EmbeddedErp.h"
+#include "erp/ErpError.h"
 
 #include <QPointer>
 #include <QTimer>
 
 #include <memory>
+
+namespace {
+
+// The ERP that ships with the embedded back end. It works through the company connection, which
+// attaches the ERP file: the transfer holds a write transaction there, and SQLite locks the
+// attached file with it, so a second connection on that file could not save the document. Another
+// back end has no ERP kernel here; the transfer then stops with the kernel's message.
+erp::KernelFactory GomuluErpKur(const TDataListeModul &data, const TProperties &properties)
+{
+    if (!properties.GomuluVeritabani().isEmpty() && data.dbSirket.isOpen())
+        return erp::EmbeddedErp(data.dbSirket, properties.AktarimSirketi).kernelFactory();
+    return []() -> std::unique_ptr<erp::Kernel> { throw erp::ErpError(QStringLiteral("Netsis bağlantısı yok")); };
+}
+
+} // namespace
 
 void TfrmListeMain::SatisDestekSayfalariniKur()
 {
@@ -40,6 +59,15 @@ void TfrmListeMain::SatisDestekSayfalariniKur()
             removeEventFilter(m_karartma);
     };
     m_siparisOnay->hataBildir = [this](const std::exception &e) { HataIsle(e); };
+    m_siparisOnay->siparisDetay = [this](const QString &siparisNo) {
+        TFrmSiparisDetay dialog(m_data->dbSirket, m_user, *m_properties, erpCekirdegi ? erpCekirdegi() : GomuluErpKur(*m_data, *m_properties),
+                                this);
+        dialog.SiparisNo = siparisNo.toLongLong();
+        if (siparisDetayGoster)
+            siparisDetayGoster(dialog);
+        else
+            dialog.exec();
+    };
     connect(tmrSiparisOnay, &QTimer::timeout, m_siparisOnay, &TSiparisOnaySayfasi::tmrSiparisOnayTimer);
 
     // The timer's first tick comes a minute after login, and never without the user's setting: a
