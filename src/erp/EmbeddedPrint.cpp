@@ -3,6 +3,7 @@
 // request is also logged in TBLBASIMLOG, as the ERP does.
 #include "erp/EmbeddedErpState.h"
 
+#include "core/Clock.h"
 #include "core/Para.h"
 #include "report/ReportPainter.h"
 #include "report/ReportSeam.h"
@@ -106,7 +107,7 @@ report::Report documentReport(const db::Database &database, DocumentType type, c
         {QStringLiteral("Sube"), QStringLiteral("%1 %2").arg(head.toInt(0, "SUBE_KODU")).arg(head.str(0, "SUBE_ADI")).trimmed()},
         {QStringLiteral("Plasiyer"), head.str(0, "PLA_KODU")},
         {QStringLiteral("Aciklama"), head.str(0, "ACIKLAMA")},
-        {QStringLiteral("Basim"), QDateTime::currentDateTime()},
+        {QStringLiteral("Basim"), core::clock().now()},
     };
     r.header = {Field{QStringLiteral("Cari Kodu :"), QStringLiteral("CariKodu"), {}},
                 Field{{}, QStringLiteral("CariIsim"), {}, Format::Text, 0, true},
