@@ -1,5 +1,6 @@
 #include "report/QtReportSeam.h"
 
+#include "core/Messages.h"
 #include "report/ReportPainter.h"
 
 #include <QApplication>
@@ -27,8 +28,13 @@ void QtReportSeam::preview(const report::Report &report)
     dialog.resize(900, 1000);
     const report::Layout layout = report::layOut(report);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
-        preparePrinter(*target, report);
-        report::paint(layout, report, *target, target->fromPage(), target->toPage());
+        // Runs inside Qt's event handling: a failure is shown, never thrown through it.
+        try {
+            preparePrinter(*target, report);
+            report::paint(layout, report, *target, target->fromPage(), target->toPage());
+        } catch (const std::exception &e) {
+            UyariGoster(QStringLiteral("Rapor yazdırılamadı: %1").arg(QString::fromUtf8(e.what())), Dikkat);
+        }
     });
     if (previewShown) {
         previewShown(dialog);
