@@ -160,3 +160,12 @@ bool SiparisKontrolFisiBas(const db::Database &erp, const QString &irsaliyeNo, c
     const std::optional<report::Report> fis = SiparisKontrolFisiHazirla(erp, irsaliyeNo, cariKodu, yazdiran);
     return fis && report::printReport(*fis);
 }
+
+bool SiparisKontrolFisiOnizle(const db::Database &erp, const QString &irsaliyeNo, const QString &cariKodu,
+                              const QString &yazdiran)
+{
+    const std::optional<report::Report> fis = SiparisKontrolFisiHazirla(erp, irsaliyeNo, cariKodu, yazdiran);
+    if (fis)
+        report::previewReport(*fis);
+    return fis.has_value();
+}

@@ -19,3 +19,7 @@ std::optional<report::Report> SiparisKontrolFisiHazirla(const db::Database &erp,
 // when the note was not found or the user cancelled the print dialog.
 bool SiparisKontrolFisiBas(const db::Database &erp, const QString &irsaliyeNo, const QString &cariKodu,
                            const QString &yazdiran);
+
+// The same sheet in the print preview (from which it can be printed); false when not found.
+bool SiparisKontrolFisiOnizle(const db::Database &erp, const QString &irsaliyeNo, const QString &cariKodu,
+                              const QString &yazdiran);

@@ -230,12 +230,20 @@ TEST_F(SiparisKontrolFisiTest, BulunamayanIrsaliyeUyariVerirVeBasilmaz)
     EXPECT_TRUE(reports.printed.isEmpty());
 }
 
-TEST_F(SiparisKontrolFisiTest, YaziciPenceresiIptalEdilinceBasilmadiDoner)
+TEST_F(SiparisKontrolFisiTest, YaziciPenceresiIptalEdilinceBasilmadiDonerOnizlemeYazdirmaz)
 {
     irsaliyeYaz({{stok[0], 1, QStringLiteral("S00000000000011"), QString()}});
     reports.printAnswer = false;
     EXPECT_FALSE(SiparisKontrolFisiBas(erp, kIrsaliye, cari, QStringLiteral("destek")));
     EXPECT_EQ(reports.printed.size(), 1);
+    EXPECT_TRUE(reports.previewed.isEmpty());
+
+    EXPECT_TRUE(SiparisKontrolFisiOnizle(erp, kIrsaliye, cari, QStringLiteral("destek")));
+    ASSERT_EQ(reports.previewed.size(), 1);
+    EXPECT_EQ(reports.printed.size(), 1);
+    EXPECT_EQ(reports.previewed[0].variables.value(QStringLiteral("IrsaliyeNo")).toString(), kIrsaliye);
+    EXPECT_FALSE(SiparisKontrolFisiOnizle(erp, kIrsaliye, QStringLiteral("YOK"), QStringLiteral("destek")));
+    EXPECT_EQ(reports.previewed.size(), 1);
 }
 
 } // namespace
