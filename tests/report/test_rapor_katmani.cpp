@@ -108,6 +108,41 @@ TEST_F(RaporKatmani, TutarlarVeToplamlarTurkceBicimdeBasilir)
     EXPECT_TRUE(lines.contains(QStringLiteral("KDV 3.250,20")));
 }
 
+// Whatever the number of lines, nothing runs into the page footer or past the margins, and a
+// block that does not fit under the last line moves whole to a new page with the header.
+TEST(RaporYerlesimi, SatirlarVeBloklarSayfaAltliginaTasmaz)
+{
+    for (int satir : {0, 1, 44, 45, 46, 47, 48, 52, 53, 104, 105, 300}) {
+        SCOPED_TRACE(satir);
+        report::Report r = ornekRapor(satir);
+        r.blocks = {report::Block{QStringLiteral("NOTLAR:"),
+                                  {Field{{}, QStringLiteral("Musteri"), {}}, Field{{}, QStringLiteral("Musteri"), {}},
+                                   Field{{}, QStringLiteral("Musteri"), {}}, Field{{}, QStringLiteral("Musteri"), {}}}}};
+        const report::Layout layout = report::layOut(r);
+        const double footerTop = layout.pageMm.height() - 10 - report::lineHeightMm(r.footerStyle);
+        int satirlar = 0;
+        for (qsizetype p = 0; p < layout.pages.size(); ++p) {
+            const report::Page &page = layout.pages[p];
+            EXPECT_TRUE(page.texts().contains(QStringLiteral("Sayfa %1 / %2").arg(p + 1).arg(layout.pages.size())));
+            EXPECT_TRUE(page.texts().contains(r.title));
+            EXPECT_TRUE(page.texts().contains(QStringLiteral("Stok Kodu")));
+            for (const report::Item &it : page.items) {
+                EXPECT_GE(it.rectMm.top(), 10 - 1e-6);
+                EXPECT_LE(it.rectMm.bottom(), layout.pageMm.height() - 10 + 1e-6);
+                if (it.kind == report::Item::Kind::Text && it.text != page.texts().constLast()) {
+                    EXPECT_LE(it.rectMm.bottom(), footerTop - 0.8 + 1e-6) << it.text.toStdString();
+                }
+                satirlar += it.text.startsWith(QStringLiteral("STK-"));
+            }
+        }
+        EXPECT_EQ(satirlar, satir);
+        // The block is never split: its title and its four lines are on the last page.
+        const QStringList son = layout.pages.constLast().texts();
+        EXPECT_TRUE(son.contains(QStringLiteral("NOTLAR:")));
+        EXPECT_EQ(son.count(QStringLiteral("Deneme Ltd.")), 5); // the header's and the block's four
+    }
+}
+
 TEST(RaporDegerleri, BicimlerTurkceYazilir)
 {
     struct Durum {
