@@ -5,7 +5,8 @@
 //   SadeceYerlesim     - the page layout of the built report alone.
 // Counter pages: the pages of the sheet.
 //
-// Usage: bench_report [--lines N] [Google Benchmark flags]
+// Usage: bench_report [--lines N] [--pdf FILE] [Google Benchmark flags]; --pdf writes the sheet
+// to FILE for a look (pdftoppm turns it into pictures) and measures nothing.
 
 #include "companydb/CompanyDatabase.h"
 #include "companydb/TestFixture.h"
@@ -107,6 +108,13 @@ int main(int argc, char **argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--lines") == 0)
             g_lines = std::atoi(argv[i + 1]);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--pdf") == 0) {
+            Data &d = data();
+            report::savePdf(*SiparisKontrolFisiHazirla(d.erp, kNote, d.customer, QStringLiteral("destek")),
+                            QString::fromLocal8Bit(argv[i + 1]));
+            return 0;
+        }
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--lines") == 0) {
