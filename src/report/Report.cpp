@@ -66,18 +66,23 @@ QString formatValue(const QVariant &value, Format format)
     return value.toString();
 }
 
+QString sumText(const QList<QVariantMap> &rows, const QString &field, Format format)
+{
+    // Summed in whole units of the printed precision, so the total is the sum of what the lines show.
+    const int decimals = format == Format::Money ? 2 : kQuantityDecimals;
+    std::int64_t sum = 0;
+    for (const QVariantMap &row : rows)
+        sum += para::birimOlarak(row.value(field).toDouble(), decimals).value_or(0);
+    if (format == Format::Money)
+        return para::tutarYaz(sum);
+    return para::sayiYaz(sum, decimals, 0);
+}
+
 QString fieldText(const Report &report, const Field &field)
 {
     if (field.sumOf.isEmpty())
         return formatValue(report.variables.value(field.variable), field.format);
-    // Summed in whole units of the printed precision, so the total is the sum of what the lines show.
-    const int decimals = field.format == Format::Money ? 2 : kQuantityDecimals;
-    std::int64_t sum = 0;
-    for (const QVariantMap &row : report.rows)
-        sum += para::birimOlarak(row.value(field.sumOf).toDouble(), decimals).value_or(0);
-    if (field.format == Format::Money)
-        return para::tutarYaz(sum);
-    return para::sayiYaz(sum, decimals, 0);
+    return sumText(report.rows, field.sumOf, field.format);
 }
 
 QList<QVariantMap> rowsOf(const db::ResultSet &rows)

@@ -4,6 +4,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -49,6 +50,16 @@ struct Field {
 };
 
 // A block printed once after the lines (totals, notes); kept on one page.
+// Rows grouped by a field (rows come sorted by it): a bold heading "label value" before each
+// group and, for the fields in sums, a subtotal line under their columns after it.
+struct Grouping {
+    QString field; // empty: no groups
+    QString label;
+    Format format = Format::Text;
+    QStringList sums;
+    QString sumLabel = QStringLiteral("Ara Toplam");
+};
+
 struct Block {
     QString title;                  // e.g. "NOTLAR:"; empty for none
     QList<Field> fields;
@@ -76,6 +87,7 @@ struct Report {
     QList<QVariantMap> rows;
     TextStyle lineStyle = TextStyle{QStringLiteral("Arial"), 9};
     bool underlineLines = false;
+    Grouping grouping;
 
     QList<Block> blocks;
 
@@ -91,6 +103,9 @@ QString formatValue(const QVariant &value, Format format);
 
 // The text of a field: its variable, or the sum over the rows.
 QString fieldText(const Report &report, const Field &field);
+
+// The sum of a field over rows as the format prints it (money in whole kuruş).
+QString sumText(const QList<QVariantMap> &rows, const QString &field, Format format);
 
 // Rows of a result set keyed by column name, as the report's columns name them.
 QList<QVariantMap> rowsOf(const db::ResultSet &rows);

@@ -37,11 +37,23 @@ public:
         Layout out;
         out.pageMm = pageMm;
         newPage();
+        const Grouping &g = r.grouping;
+        QList<QVariantMap> group;
         for (const QVariantMap &row : r.rows) {
+            if (!g.field.isEmpty() && (group.isEmpty() || row.value(g.field) != group.first().value(g.field))) {
+                closeGroup(group);
+                // A heading never stands alone at the foot of a page.
+                if (y + 2 * lineH > bodyBottom && y > bodyTop + 0.01)
+                    newPage();
+                addGroupHeading(row);
+            }
             if (y + lineH > bodyBottom && y > bodyTop + 0.01)
                 newPage();
             addRow(row);
+            if (!g.field.isEmpty())
+                group.push_back(row);
         }
+        closeGroup(group);
         for (const Block &block : r.blocks) {
             const double h = blockHeight(block);
             if (y + h > bodyBottom && y > bodyTop + 0.01)
@@ -167,6 +179,40 @@ private:
         y += lineH;
         if (r.underlineLines)
             page->items.push_back(line(QRectF(left, y, tableWidth, 0), kThinLineMm));
+    }
+
+    void addGroupHeading(const QVariantMap &row)
+    {
+        const TextStyle bold = bolded(r.lineStyle);
+        const QString value = formatValue(row.value(r.grouping.field), r.grouping.format);
+        const QString heading = r.grouping.label.isEmpty() ? value : r.grouping.label + QLatin1Char(' ') + value;
+        page->items.push_back(text(QRectF(left + kCellPaddingMm, y, tableWidth - 2 * kCellPaddingMm, lineH), heading, bold,
+                                   Align::Left));
+        y += lineH;
+    }
+
+    void closeGroup(QList<QVariantMap> &group)
+    {
+        if (group.isEmpty() || r.grouping.sums.isEmpty()) {
+            group.clear();
+            return;
+        }
+        if (y + lineH > bodyBottom && y > bodyTop + 0.01)
+            newPage();
+        const TextStyle bold = bolded(r.lineStyle);
+        page->items.push_back(line(QRectF(left, y, tableWidth, 0), kThinLineMm));
+        bool labelled = false;
+        for (qsizetype c = 0; c < r.columns.size(); ++c) {
+            const Column &col = r.columns.at(c);
+            if (r.grouping.sums.contains(col.field))
+                page->items.push_back(text(cell(c, y, lineH), sumText(group, col.field, col.format), bold, col.align));
+            else if (!labelled) {
+                page->items.push_back(text(cell(c, y, lineH), r.grouping.sumLabel, bold, Align::Left));
+                labelled = true;
+            }
+        }
+        y += lineH + 1.0;
+        group.clear();
     }
 
     double blockHeight(const Block &b) const

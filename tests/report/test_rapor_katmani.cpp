@@ -170,6 +170,29 @@ TEST(RaporDegerleri, BicimlerTurkceYazilir)
         EXPECT_EQ(report::formatValue(d.deger, d.bicim), QString::fromUtf8(d.beklenen)) << d.beklenen;
 }
 
+TEST_F(RaporKatmani, GruplarBaslikVeAraToplamlaBasilir)
+{
+    report::Report r = ornekRapor(0);
+    r.columns.push_front(Column{QStringLiteral("Marka"), QStringLiteral("MARKA"), 30});
+    const auto satir = [](const char *marka, const char *kod, double miktar, double tutar) {
+        return QVariantMap{{QStringLiteral("MARKA"), QString::fromUtf8(marka)},
+                           {QStringLiteral("KOD"), QString::fromUtf8(kod)},
+                           {QStringLiteral("MIKTAR"), miktar},
+                           {QStringLiteral("TUTAR"), tutar}};
+    };
+    r.rows = {satir("BOSCH", "A1", 2, 1000.25), satir("BOSCH", "A2", 1, 0.75), satir("İŞBİR", "B1", 3, 15250.75)};
+    r.grouping = report::Grouping{QStringLiteral("MARKA"), QStringLiteral("Marka :"), Format::Text,
+                                  {QStringLiteral("MIKTAR"), QStringLiteral("TUTAR")}};
+    const QStringList lines = pdf_test::lines(pdf_test::text(pdf(r)));
+    const QStringList beklenen{QStringLiteral("Marka : BOSCH"), QStringLiteral("BOSCH A1 2 1.000,25"),
+                               QStringLiteral("BOSCH A2 1 0,75"), QStringLiteral("Ara Toplam 3 1.001,00"),
+                               QStringLiteral("Marka : İŞBİR"), QStringLiteral("İŞBİR B1 3 15.250,75"),
+                               QStringLiteral("Ara Toplam 3 15.250,75")};
+    const qsizetype ilk = lines.indexOf(beklenen.first());
+    ASSERT_GE(ilk, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(ilk, beklenen.size()), beklenen) << lines.join('\n').toStdString();
+}
+
 TEST_F(RaporKatmani, DegiskenlerKesmeVeTurkceHarflerleAynenBasilir)
 {
     report::Report r = ornekRapor(1);
