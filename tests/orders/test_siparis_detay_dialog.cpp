@@ -247,6 +247,12 @@ TEST_F(SiparisDetayDialogTest, EditingALineStoresItWithTheTotalsOrNothing)
     EXPECT_EQ(kalem("isk1", anahtar), 12.5);
     EXPECT_EQ(kalem("isk4", anahtar), 2);
     EXPECT_EQ(kalem("brutfiyat", anahtar), brutFiyat);
+    // The line's stored net price and amounts follow, as the dealer's pages and the grade read them.
+    const double yeniNet = brutFiyat * 0.875 * (1 - kalem("isk2", anahtar) / 100) * (1 - kalem("isk3", anahtar) / 100)
+                           * 0.98 * (1 - kalem("isk5", anahtar) / 100) * (1 - kalem("isk6", anahtar) / 100);
+    EXPECT_NEAR(kalem("netfiyat", anahtar), yeniNet, 0.00005);
+    EXPECT_NEAR(kalem("nettoplam", anahtar), yeniNet * 3, 0.005);
+    EXPECT_NEAR(kalem("kdvli_toplam", anahtar), yeniNet * 3 * (100 + kalem("KDV_ORANI", anahtar)) / 100, 0.01);
     const double brut = db().scalar("SELECT SUM(brutfiyat * miktar) FROM tb_siparisdetay WHERE siparis_no = :N",
                                     {{"N", no}}).toDouble();
     EXPECT_NEAR(alan("brut_toplam").toDouble(), brut, 0.005);
