@@ -47,6 +47,7 @@ void writeAccountMovements(const Context &ctx)
     for (const auto &[customer, rep] : customers) {
         std::vector<Movement> movements;
         double invoiced = 0, invoicedLongAgo = 0;
+        int oldest = 0; // days since the first invoice: nothing is paid before it
         const int invoices = rng.between(4, 8);
         for (int i = 0; i < invoices; ++i) {
             // The first invoice is always a recent one: every account owes something.
@@ -55,6 +56,7 @@ void writeAccountMovements(const Context &ctx)
             movements.push_back({date, date.addDays(rng.chance(0.5) ? 60 : 90), "FATURA", "FAT",
                                  "Satış Faturası", amount, 0});
             invoiced += amount;
+            oldest = std::max(oldest, int(date.daysTo(ctx.today)));
             if (date.daysTo(ctx.today) > 150)
                 invoicedLongAgo += amount;
         }
@@ -64,7 +66,7 @@ void writeAccountMovements(const Context &ctx)
         const int payments = rng.between(2, 4);
         for (int p = 0; p < payments && toPay > 0; ++p) {
             const double amount = p == payments - 1 ? toPay : kurus(toPay * rng.between(0.3, 0.6));
-            const QDate date = ctx.today.addDays(-rng.between(20, 600));
+            const QDate date = ctx.today.addDays(-rng.between(20, std::max(20, oldest - 10)));
             if (rng.chance(0.35))
                 movements.push_back({date, date.addDays(rng.between(30, 120)), "CEK", "CEK", "Müşteri Çeki", 0, amount});
             else
@@ -72,7 +74,7 @@ void writeAccountMovements(const Context &ctx)
             toPay = kurus(toPay - amount);
         }
         if (rng.chance(0.4)) {
-            const QDate date = ctx.today.addDays(-rng.between(10, 400));
+            const QDate date = ctx.today.addDays(-rng.between(10, std::max(10, oldest - 5)));
             movements.push_back({date, date, "IADE", "IAD", "Satış İadesi", 0, kurus(invoiced * rng.between(0.01, 0.05))});
         }
         std::stable_sort(movements.begin(), movements.end(),

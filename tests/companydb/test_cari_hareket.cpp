@@ -42,6 +42,9 @@ TEST(CariHareket, EveryDemoCustomerHasTwoYearsOfInvoicesAndPaymentsWithSomeOverd
         EXPECT_GE(m.toInt(0, "fatura"), 4) << code.toStdString();
         EXPECT_GE(m.str(0, "ilk"), twoYearsAgo) << code.toStdString();
         EXPECT_LE(m.str(0, "son"), today) << code.toStdString();
+        // Nothing is paid or returned before the account's first invoice.
+        EXPECT_EQ(m.str(0, "ilk"), db.scalar("SELECT MIN(tarih) FROM tblcahar WHERE cari_kod = :K AND hareket_turu = 'FATURA'",
+                                             {{"K", code}}).toString()) << code.toStdString();
         overdue += m.toInt(0, "vadesi_gecmis") > 0 ? 1 : 0;
         withCheques += m.toInt(0, "cek") > 0 ? 1 : 0;
 
