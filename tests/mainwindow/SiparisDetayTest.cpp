@@ -92,7 +92,10 @@ TEST(SiparisDetay, OpenedFromTheQueueTransfersTheFocusedOrderAndTheQueueLetsItGo
         // second transfers.
         if (acilan == 1) {
             ASSERT_TRUE(d.btnMuhasebeOnay->isVisible());
+            yaslandirma.clear();
             d.btnMuhasebeOnay->click();
+            // The company shows the ageing report before the approval question.
+            EXPECT_EQ(yaslandirma, QStringList{QStringLiteral("1203")});
         } else {
             d.btnNetsisAktarim->click();
         }
