@@ -316,6 +316,7 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
     ASSERT_TRUE(fx.baslatDestek());
     TfrmListeMain &frm = *fx.frm;
     frm.bildirimSesi = fx.ses;
+    frm.resize(1540, 845); // the walk's pictures show the window at a working size
     frm.show();
     frm.btnArama->click(); // the support user works elsewhere
     fx.sayfa().btnYenile->click();
