@@ -23,6 +23,7 @@
 // Usage: bench_orders [--source DIR] [--data DIR] [--orders N] [--lines N] [--queue N]
 //                     [--history N] [--rounds N] [--png PREFIX] [Google Benchmark flags]
 
+#include "DemoKopyasi.h"
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
 #include "companydb/SqliteApi.h"
@@ -170,39 +171,18 @@ private:
     qlonglong m_next = 1;
 };
 
-void copyDemoDatabase(const QString &from, const QString &to)
-{
-    QDir(to).removeRecursively();
-    QDir().mkpath(to);
-    for (const QString &file : {companydb::companyFileName(), companydb::erpFileName()}) {
-        if (!QFile::copy(QDir(from).filePath(file), QDir(to).filePath(file)))
-            throw db::DbError(QStringLiteral("kopyalanamadı: %1").arg(QDir(from).filePath(file)));
-    }
-}
-
 // A copy of the million-product demo database with the order history of Shape; reused while the
 // marker file names the same shape.
 void prepareData(const QString &sourceDir, const QString &dataDir, const Shape &shape)
 {
-    const QString marker = QDir(dataDir).filePath(QStringLiteral("siparisler.txt"));
-    QFile done(marker);
-    if (done.open(QIODevice::ReadOnly) && QString::fromUtf8(done.readAll()) == shape.text()) {
+    const bench::DemoKopyasi copy(dataDir, QStringLiteral("siparisler.txt"), shape.text());
+    if (copy.hazir()) {
         say(QStringLiteral("orders: reusing %1").arg(dataDir));
         return;
     }
-    done.close();
-    if (!QFileInfo::exists(QDir(sourceDir).filePath(companydb::companyFileName()))) {
-        say(QStringLiteral("generating 1,000,000 products in %1 ...").arg(sourceDir));
-        QDir().mkpath(sourceDir);
-        companydb::DemoOptions options;
-        options.products = 1000000;
-        options.quiet = true;
-        companydb::generateDemoData(sourceDir, options);
-    }
     QElapsedTimer t;
     t.start();
-    copyDemoDatabase(sourceDir, dataDir);
-    companydb::openFolder(dataDir).close(); // the current schema first
+    copy.kopyala(sourceDir, say);
 
     OrderFiller fill(QDir(dataDir).filePath(companydb::companyFileName()));
     QStringList others;
@@ -229,8 +209,7 @@ void prepareData(const QString &sourceDir, const QString &dataDir, const Shape &
         fill.add(others.at(i % others.size()), "E", 10, false);
     fill.db().exec("COMMIT");
     fill.db().exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    if (done.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        done.write(shape.text().toUtf8());
+    copy.tamam();
     say(QStringLiteral("orders: %1 made in %2 s (%3 orders, %4 lines in all)")
             .arg(dataDir)
             .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1)

@@ -40,5 +40,7 @@ void writeOrders(const Context &ctx);
 void writeErpDocuments(const Context &ctx);
 // Open and closed decisions on the dealers' open order balances.
 void writeBalanceOperations(const Context &ctx);
+// Every customer's account movements over two years: invoices, payments, cheques, returns.
+void writeAccountMovements(const Context &ctx);
 
 } // namespace companydb::demo

@@ -51,4 +51,5 @@ struct CalismaAlaniKancalari {
     // The current row of the order-balance list; nothing when the list is closed or empty.
     std::function<std::optional<sepet::SiparisBakiyeSatiri>()> siparisBakiyeSatiri;
     std::function<void()> pencereOzellikleriniSakla; // closing: remembered ticks and column widths
+    std::function<void(const QString &cariKodu)> yaslandirmaRaporu; // the customer's printed ageing report
 };

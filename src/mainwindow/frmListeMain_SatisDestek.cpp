@@ -63,6 +63,7 @@ void TfrmListeMain::SatisDestekSayfalariniKur()
         TFrmSiparisDetay dialog(m_data->dbSirket, m_user, *m_properties, erpCekirdegi ? erpCekirdegi() : GomuluErpKur(*m_data, *m_properties),
                                 this);
         dialog.SiparisNo = siparisNo.toLongLong();
+        dialog.yaslandirmaRaporu = kancalar.yaslandirmaRaporu; // empty until the finance area fills it
         if (siparisDetayGoster)
             siparisDetayGoster(dialog);
         else

@@ -32,7 +32,7 @@ GridLayout TBakiyeIslemSayfasi::Duzen()
     d.columns = {k("cari_kod", "Cari Kod", 80),        k("cari_isim", "Cari İsim", 200),
                  k("islem_tarih", "Tarih", 80, QStringLiteral("dd.MM.yyyy")),
                  k("stok_kodu", "Stok Kodu", 110),     k("stok_adi", "Stok Adı", 200),
-                 k("siparis_no", "Sipariş No", 115),   k("kalan_miktar", "Kalan Miktar", 90, QStringLiteral(",0.;-,0.")),
+                 k("siparis_no", "Sipariş No", 130),   k("kalan_miktar", "Kalan Miktar", 90, QStringLiteral(",0.;-,0.")),
                  islem,                                k("ACIKLAMA", "Not", 250)};
     return d;
 }

@@ -26,7 +26,7 @@ GridColumn kolon(const char *alan, const char *baslik, int genislik, const QStri
 
 GridColumn toplamli(const char *alan, const char *baslik, const QString &bicim)
 {
-    GridColumn k = kolon(alan, baslik, 90, bicim);
+    GridColumn k = kolon(alan, baslik, 115, bicim); // room for the longest caption, "Kalan Sip. Tutarı"
     k.summary = GridColumn::Sum;
     return k;
 }
@@ -34,9 +34,9 @@ GridColumn toplamli(const char *alan, const char *baslik, const QString &bicim)
 // The first fourteen columns of both shipment lists.
 QList<GridColumn> ortakKolonlar()
 {
-    return {kolon("kod1", "Bölge", 70),           kolon("PLASIYER_KODU", "Plasiyer Kodu", 85),
+    return {kolon("kod1", "Bölge", 70),           kolon("PLASIYER_KODU", "Plasiyer Kodu", 100),
             kolon("CARI_KOD", "Cari Kod", 65),    kolon("cari_isim", "Cari İsim", 150),
-            kolon("fisno", "Siparis No", 115),    kolon("tarih", "Tarih", 80, QStringLiteral("dd.MM.yyyy")),
+            kolon("fisno", "Siparis No", 130),    kolon("tarih", "Tarih", 80, QStringLiteral("dd.MM.yyyy")),
             kolon("stok_kodu", "Stok Kodu", 95),  kolon("stok_adi", "Stok Adı", 150),
             kolon("URETICI_KODU", "Üretici Kodu", 95), kolon("MARKA", "Marka", 75),
             kolon("GRUP_KODU", "Grup Kodu", 70),  kolon("KOD_1", "Kod 1", 50),

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdlib>
 
 const QString kSiparisDegismisMesaji =
     QStringLiteral("Sipariş bu arada aktarılmış ya da geri çekilmiş; işlem yapılmadı..");
@@ -59,7 +60,7 @@ GridLayout kalemDuzeni()
         GridColumn::of("marka", "Marka", 90),
         GridColumn::of("URETICI_KODU", "Üretici Kodu", 95),
         GridColumn::of("RAF_KODU", "Raf Kodu", 70),
-        GridColumn::of("brutfiyat", "Brüt Fiyatı", 90, true, kPara),
+        GridColumn::of("brutfiyat", "Brüt Fiyatı", 100, true, kPara),
         GridColumn::of("miktar", "Miktar", 60, true, QStringLiteral(",0")),
         GridColumn::of("genel_isk1", "Genel 1 %", 72),
         GridColumn::of("genel_isk2", "Genel 2 %", 72),
@@ -68,8 +69,20 @@ GridLayout kalemDuzeni()
     for (int i = 1; i <= 6; ++i)
         l.columns << GridColumn::of(QStringLiteral("isk%1").arg(i), QStringLiteral("İsk%1 %").arg(i), 50);
     l.columns << GridColumn::of("netfiyat", "Net Fiyat", 90, true, QStringLiteral(",0.000;-,0.000"))
-              << GridColumn::of("nettoplam", "Net Toplam", 100, true, kPara)
-              << GridColumn::of("stok_bakiye", "Stok Bakiye", 80);
+              << GridColumn::of("nettoplam", "Net Toplam", 110, true, kPara)
+              << GridColumn::of("stok_bakiye", "Stok Bakiye", 110);
+    // The footer adds up the lines' gross amount, the amount after every discount and its VAT,
+    // the three figures the bottom totals are made of, each under the column nearest to it.
+    const auto toplam = [&l](const char *kolon, const char *alan, const char *metin = "") {
+        GridColumn *c = l.column(QString::fromLatin1(kolon));
+        c->summary = GridColumn::Sum;
+        c->summaryField = QString::fromLatin1(alan);
+        c->summaryFormat = QStringLiteral("#,##0.00");
+        c->summaryText = QString::fromUtf8(metin);
+    };
+    toplam("brutfiyat", "tutar");
+    toplam("nettoplam", "iskonto_yapilmis_tutar");
+    toplam("stok_bakiye", "kdv_tutar", "KDV %1");
     return l;
 }
 
@@ -163,10 +176,7 @@ void TFrmSiparisDetay::arayuzuKur()
 
     // --- the lines ----------------------------------------------------------------------------
     cxGrid1DBTableView1 = new GridView(this);
-    GridLayout duzen = kalemDuzeni();
-    duzen.column(QStringLiteral("nettoplam"))->summary = GridColumn::Sum;
-    duzen.column(QStringLiteral("nettoplam"))->summaryFormat = QStringLiteral("#,##0.00");
-    cxGrid1DBTableView1->setGridLayout(duzen);
+    cxGrid1DBTableView1->setGridLayout(kalemDuzeni());
     cxGrid1DBTableView1->setColors(GridColors::fromProperties(m_properties));
     cxGrid1DBTableView1->gridModel()->setStyleProvider(
         [](const db::ResultSet &rs, int satir, int, GridModel::CellStyle &stil) {
@@ -373,17 +383,17 @@ QString TFrmSiparisDetay::PuanNotu(double marj)
 
 void TFrmSiparisDetay::finansGoster()
 {
-    edtBorc->clear();
-    edtAlacak->clear();
-    edtBakiye->clear();
-    // The customer's ledger is not part of the company database here: the window supplies it.
-    if (bakiyeOku) {
-        const auto bakiye = bakiyeOku(m_baslik.str(0, QStringLiteral("kayit_carikodu")));
-        const double borc = bakiye ? bakiye->first : 0, alacak = bakiye ? bakiye->second : 0;
-        edtBorc->setText(TurkishNumberFormat::format(kPara, borc));
-        edtAlacak->setText(TurkishNumberFormat::format(kPara, alacak));
-        edtBakiye->setText(TurkishNumberFormat::format(kPara, std::abs(borc - alacak)));
-    }
+    // The account the order posts to; a customer without movements owes and has nothing.
+    const db::ResultSet b = m_db.query(
+        QStringLiteral("SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC "
+                       ",case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK "
+                       " from tblcahar where cari_kod=:cari_kod"),
+        {{QStringLiteral("cari_kod"), m_baslik.str(0, QStringLiteral("kayit_carikodu"))}});
+    const double borc = b.isEmpty() ? 0 : b.toDouble(0, QStringLiteral("TBORC"));
+    const double alacak = b.isEmpty() ? 0 : b.toDouble(0, QStringLiteral("TALACAK"));
+    edtBorc->setText(TurkishNumberFormat::format(kPara, borc));
+    edtAlacak->setText(TurkishNumberFormat::format(kPara, alacak));
+    edtBakiye->setText(TurkishNumberFormat::format(kPara, double(std::llabs(std::llround(borc * 100) - std::llround(alacak * 100))) / 100));
     puanGoster();
 }
 

@@ -7,7 +7,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <optional>
 
 class GridView;
 class QAction;
@@ -60,8 +59,6 @@ public:
     const db::ResultSet &qrySiparisDetay() const { return m_kalemler; }
 
     // --- where the dialog hands over; the window fills them, tests replace them -----------------
-    // The customer's debit and credit for "Finans"; while unset the three boxes stay empty.
-    std::function<std::optional<std::pair<double, double>>(const QString &cariKodu)> bakiyeOku;
     // The customer's ageing report ("Borç Yaşlandırma Listesi").
     std::function<void(const QString &cariKodu)> yaslandirmaRaporu;
     // The merge of the customer's orders into a dispatch note, after a transfer.

@@ -246,6 +246,23 @@ TEST_F(GridModelTest, FooterSummaries)
     EXPECT_EQ(model.summaryText(ColCode), QStringLiteral("Kayıt: 4"));
 }
 
+// A footer box may add up a field the grid does not show, under a column of the screen's choice,
+// and follows the rows the filter leaves.
+TEST_F(GridModelTest, AFooterSumOfAnotherField)
+{
+    GridLayout layout = productLayout(icons);
+    GridColumn &altinda = layout.columns[ColName];
+    altinda.summary = GridColumn::Sum;
+    altinda.summaryField = QStringLiteral("kdvnetmaliyet"); // matched without regard to case
+    altinda.summaryFormat = QStringLiteral("#,##0.00");
+    altinda.summaryText = QStringLiteral("KDV %1");
+    model.setGridLayout(layout);
+    EXPECT_EQ(model.summaryText(ColName), QStringLiteral("KDV 18.351,90"));
+    EXPECT_EQ(at(0, ColName).toString(), QStringLiteral("Yağ Filtresi")); // the cells keep their field
+    model.setTextFilter(QStringLiteral("AMR"));
+    EXPECT_EQ(model.summaryText(ColName), QStringLiteral("KDV 51,00"));
+}
+
 TEST_F(GridModelTest, NumbersArrivingAsTextAreFormatted)
 {
     db::ResultSet rs;

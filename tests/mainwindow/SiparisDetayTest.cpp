@@ -4,6 +4,7 @@
 #include "AnaPencereFixture.h"
 
 #include "common/grid/GridView.h"
+#include "common/grid/TurkishNumberFormat.h"
 #include "mainwindow/SayfaKontrol.h"
 #include "login/DataListeModul.h"
 #include "orders/SiparisOnaySayfasi.h"
@@ -52,6 +53,20 @@ TEST(SiparisDetay, OpenedFromTheQueueTransfersTheFocusedOrderAndTheQueueLetsItGo
     ASSERT_GE(fx.satirOf(no), 0);
     fx.odakla(no);
 
+    // What "Finans" must show: the account's movements added up here, one by one in whole kuruş.
+    qlonglong borc = 0, alacak = 0;
+    const db::ResultSet hareketler = fx.companyDb.db().query(
+        QStringLiteral("SELECT borc, alacak FROM tblcahar WHERE cari_kod = '1203'"));
+    for (int r = 0; r < hareketler.rowCount(); ++r) {
+        borc += qRound64(hareketler.toDouble(r, QStringLiteral("borc")) * 100);
+        alacak += qRound64(hareketler.toDouble(r, QStringLiteral("alacak")) * 100);
+    }
+    ASSERT_GT(borc, 0);
+    ASSERT_GT(alacak, 0);
+    const auto tl = [](qlonglong kurus) { return TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), kurus / 100.0); };
+    QStringList yaslandirma;
+    frm.kancalar.yaslandirmaRaporu = [&](const QString &cari) { yaslandirma << cari; };
+
     int acilan = 0;
     frm.siparisDetayGoster = [&](TFrmSiparisDetay &d) {
         ++acilan;
@@ -62,6 +77,13 @@ TEST(SiparisDetay, OpenedFromTheQueueTransfersTheFocusedOrderAndTheQueueLetsItGo
         EXPECT_EQ(d.edtSipNo->text(), QString::number(no));
         EXPECT_EQ(d.edtCariKodu->text(), QStringLiteral("1203"));
         EXPECT_GT(d.cxGrid1DBTableView1->model()->rowCount(), 0);
+        EXPECT_EQ(d.edtBorc->text(), tl(borc));
+        EXPECT_EQ(d.edtAlacak->text(), tl(alacak));
+        EXPECT_EQ(d.edtBakiye->text(), tl(std::abs(borc - alacak)));
+        EXPECT_FALSE(d.edtPuan->text().isEmpty());
+        yaslandirma.clear();
+        d.btnRehber->click();
+        EXPECT_EQ(yaslandirma, QStringList{QStringLiteral("1203")});
         d.edtCevap->setPlainText(QStringLiteral("Yarın sevk edilecek"));
         d.grab().save(QDir::temp().filePath(QStringLiteral("siparis_detay_pencereden.png")));
         fx.messages.clear();
@@ -70,7 +92,10 @@ TEST(SiparisDetay, OpenedFromTheQueueTransfersTheFocusedOrderAndTheQueueLetsItGo
         // second transfers.
         if (acilan == 1) {
             ASSERT_TRUE(d.btnMuhasebeOnay->isVisible());
+            yaslandirma.clear();
             d.btnMuhasebeOnay->click();
+            // The company shows the ageing report before the approval question.
+            EXPECT_EQ(yaslandirma, QStringList{QStringLiteral("1203")});
         } else {
             d.btnNetsisAktarim->click();
         }

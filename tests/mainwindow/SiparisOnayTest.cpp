@@ -14,6 +14,8 @@
 #include "login/SevkiyatYerleri.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "orders/SiparisTakipSayfasi.h"
+#include "orders/frmSepetStokGuncel.h"
+#include "orders/frmSiparisDetay.h"
 #include "orders/frmSiparisKilit.h"
 #include "orders/test_siparis_onay_gridi.h"
 #include "stock/StokBilgi.h"
@@ -25,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -312,6 +316,7 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
     ASSERT_TRUE(fx.baslatDestek());
     TfrmListeMain &frm = *fx.frm;
     frm.bildirimSesi = fx.ses;
+    frm.resize(1540, 845); // the walk's pictures show the window at a working size
     frm.show();
     frm.btnArama->click(); // the support user works elsewhere
     fx.sayfa().btnYenile->click();
@@ -378,6 +383,7 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
 
     // "Sipariş Aç" refuses it.
     int detay = 0;
+    const auto pencereninDetayi = fx.sayfa().siparisDetay;
     fx.sayfa().siparisDetay = [&](const QString &) { ++detay; };
     fx.odakla(no);
     fx.sayfa().btnSiparisAc->click();
@@ -396,6 +402,98 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
     fx.odakla(no);
     fx.sayfa().btnSiparisAc->click();
     EXPECT_EQ(detay, 1);
+
+    // The window's own detail: a line edited through the line edit dialog, the accounting
+    // approval, then at the second opening the transfer.
+    fx.sayfa().siparisDetay = pencereninDetayi;
+    int acilis = 0;
+    frm.siparisDetayGoster = [&](TFrmSiparisDetay &d) {
+        ++acilis;
+        d.setWindowState(Qt::WindowNoState);
+        d.resize(1700, 900);
+        d.show();
+        ASSERT_EQ(d.cxGrid1DBTableView1->model()->rowCount(), 1);
+        EXPECT_FALSE(d.edtBorc->text().isEmpty());
+        fx.messages.clear();
+        if (acilis == 1) {
+            const QString ayakOnce = d.cxGrid1DBTableView1->footer()->text(
+                d.cxGrid1DBTableView1->gridModel()->gridLayout().indexOf(QStringLiteral("brutfiyat")));
+            d.kalemDuzenleGoster = [&](TfrmSepetStokGuncel &g) {
+                g.show();
+                g.edtMiktar->setValue(3);
+                ekranGoruntusu(g, QStringLiteral("11_siparis_guncelleme"));
+                g.btnGuncelle->click();
+            };
+            d.cxGrid1DBTableView1->setCurrentIndex(d.cxGrid1DBTableView1->model()->index(0, 0));
+            d.cxGrid1DBTableView1DblClick();
+            EXPECT_EQ(fx.companyDb.db().scalar(QStringLiteral("select miktar from tb_siparisdetay where siparis_no=:n"),
+                                               {{QStringLiteral("n"), no}}).toDouble(), 3);
+            EXPECT_NE(d.cxGrid1DBTableView1->footer()->text(
+                          d.cxGrid1DBTableView1->gridModel()->gridLayout().indexOf(QStringLiteral("brutfiyat"))),
+                      ayakOnce);
+            ekranGoruntusu(d, QStringLiteral("10_siparis_detay"));
+            fx.messages.answers = {true};
+            d.btnMuhasebeOnay->click();
+        } else {
+            d.edtCevap->setPlainText(QStringLiteral("Yarın sevk edilecek"));
+            ekranGoruntusu(d, QStringLiteral("12_siparis_detay_onayli"));
+            fx.messages.answers = {true, false}; // transfer yes, dispatch note not now
+            d.btnNetsisAktarim->click();
+        }
+        EXPECT_FALSE(d.isVisible());
+    };
+    fx.odakla(no);
+    fx.sayfa().btnSiparisAc->click();
+    EXPECT_EQ(fx.gosterilenMesajlar(),
+              QStringList{QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz...")});
+    fx.odakla(no);
+    fx.sayfa().btnSiparisAc->click();
+    ASSERT_EQ(acilis, 2);
+    EXPECT_EQ(fx.gosterilenMesajlar(), (QStringList{QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz"),
+                                                    QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."),
+                                                    QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?")}));
+    EXPECT_LT(fx.satirOf(no), 0);
+    ekranGoruntusu(frm, QStringLiteral("13_destek_kuyruk_aktarildi"));
+
+    // The dealer finds it under "Onaylanmış Siparişler" with its ERP number; the ERP holds one
+    // sales order with the edited line.
+    const QString erpNo = fx.companyDb.db()
+                              .scalar(QStringLiteral("select entegre_no from tb_siparis where siparis_no=:n"),
+                                      {{QStringLiteral("n"), no}})
+                              .toString();
+    ASSERT_EQ(erpNo.size(), 15);
+    TSiparisTakipSayfasi onaylanmis(TSiparisTakipSayfasi::Tur::Onaylanmis, fx.companyDb.db(), bayi);
+    onaylanmis.resize(1280, 700);
+    onaylanmis.show();
+    onaylanmis.Yukle();
+    ASSERT_TRUE(onaylanmis.siparisSec(no));
+    const GridView &siparisler = *onaylanmis.grdvSiparis;
+    EXPECT_EQ(siparisler.model()
+                  ->index(siparisler.currentIndex().row(), siparisler.gridModel()->gridLayout().indexOf(QStringLiteral("entegre_no")))
+                  .data()
+                  .toString(),
+              erpNo);
+    // Its line with the edited quantity and the amount that goes with it.
+    const GridView &kalemler = *onaylanmis.grdvDetay;
+    ASSERT_EQ(kalemler.model()->rowCount(), 1);
+    const auto kalemHucresi = [&](const char *alan) {
+        return kalemler.model()->index(0, kalemler.gridModel()->gridLayout().indexOf(QLatin1String(alan))).data().toString();
+    };
+    EXPECT_EQ(kalemHucresi("miktar"), QStringLiteral("3"));
+    const db::ResultSet satir = fx.companyDb.db().query(
+        QStringLiteral("select netfiyat, nettoplam from tb_siparisdetay where siparis_no=:n"), {{QStringLiteral("n"), no}});
+    EXPECT_NEAR(satir.toDouble(0, "nettoplam"), satir.toDouble(0, "netfiyat") * 3, 0.005);
+    ekranGoruntusu(onaylanmis, QStringLiteral("14_bayi_onaylanmis_siparisler"));
+    const db::ResultSet erp = fx.companyDb.db().query(
+        QStringLiteral("SELECT m.FATIRS_NO, (SELECT COUNT(*) FROM TBLSIPATRA t WHERE t.FISNO = m.FATIRS_NO"
+                       " AND t.STHAR_FTIRSIP = m.FTIRSIP) AS kalem,"
+                       " (SELECT SUM(STHAR_GCMIK) FROM TBLSIPATRA t WHERE t.FISNO = m.FATIRS_NO AND t.STHAR_FTIRSIP = m.FTIRSIP) AS miktar"
+                       " FROM TBLSIPAMAS m WHERE m.FTIRSIP = '6' AND m.ACIKLAMA = :A"),
+        {{QStringLiteral("A"), QString::number(no)}});
+    ASSERT_EQ(erp.rowCount(), 1);
+    EXPECT_EQ(erp.str(0, "FATIRS_NO"), erpNo);
+    EXPECT_EQ(erp.toInt(0, "kalem"), 1);
+    EXPECT_EQ(erp.toDouble(0, "miktar"), 3);
 }
 
 } // namespace

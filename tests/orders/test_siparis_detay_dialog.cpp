@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <functional>
+
 namespace {
 
 class SiparisDetayDialogTest : public SirketTestOrtami {
@@ -245,6 +247,12 @@ TEST_F(SiparisDetayDialogTest, EditingALineStoresItWithTheTotalsOrNothing)
     EXPECT_EQ(kalem("isk1", anahtar), 12.5);
     EXPECT_EQ(kalem("isk4", anahtar), 2);
     EXPECT_EQ(kalem("brutfiyat", anahtar), brutFiyat);
+    // The line's stored net price and amounts follow, as the dealer's pages and the grade read them.
+    const double yeniNet = brutFiyat * 0.875 * (1 - kalem("isk2", anahtar) / 100) * (1 - kalem("isk3", anahtar) / 100)
+                           * 0.98 * (1 - kalem("isk5", anahtar) / 100) * (1 - kalem("isk6", anahtar) / 100);
+    EXPECT_NEAR(kalem("netfiyat", anahtar), yeniNet, 0.00005);
+    EXPECT_NEAR(kalem("nettoplam", anahtar), yeniNet * 3, 0.005);
+    EXPECT_NEAR(kalem("kdvli_toplam", anahtar), yeniNet * 3 * (100 + kalem("KDV_ORANI", anahtar)) / 100, 0.01);
     const double brut = db().scalar("SELECT SUM(brutfiyat * miktar) FROM tb_siparisdetay WHERE siparis_no = :N",
                                     {{"N", no}}).toDouble();
     EXPECT_NEAR(alan("brut_toplam").toDouble(), brut, 0.005);
@@ -299,24 +307,101 @@ TEST_F(SiparisDetayDialogTest, TheGradeOfTheMargin)
     EXPECT_EQ(ac()->edtPuan->text(), QStringLiteral("H"));
 }
 
-TEST_F(SiparisDetayDialogTest, FinanceBoxesStayEmptyWithoutALedgerAndShowWhatTheWindowSupplies)
+// "Finans": the debits and credits of the account the order posts to, and their difference as an
+// amount without sign; an account without movements shows zeros, not empty boxes.
+TEST_F(SiparisDetayDialogTest, FinanceBoxesSumTheAccountTheOrderPostsTo)
 {
-    auto d = ac();
-    EXPECT_TRUE(d->edtBorc->text().isEmpty());
-    EXPECT_TRUE(d->edtBakiye->text().isEmpty());
-
-    TFrmSiparisDetay e(db(), user, properties, erp.kernelFactory());
-    e.SiparisNo = no;
-    QString sorulan;
-    e.bakiyeOku = [&](const QString &cari) {
-        sorulan = cari;
-        return std::optional<std::pair<double, double>>({1500.5, 2000});
+    db().exec("UPDATE tb_siparis SET kayit_carikodu = 'HESAP-1' WHERE siparis_no = :N", {{"N", no}});
+    // The ordering customer's own movements must not count: the order posts to the other account.
+    db().exec("INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, borc, alacak, hareket_turu)"
+              " VALUES ('1203', '2026-01-05', '2026-03-05', 999, 0, 'FATURA')");
+    const auto hareket = [&](double borc, double alacak, const char *tur) {
+        db().exec("INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, borc, alacak, hareket_turu)"
+                  " VALUES ('hesap-1', '2026-02-01', '2026-04-01', :B, :A, :T)",
+                  {{"B", borc}, {"A", alacak}, {"T", QString::fromLatin1(tur)}});
     };
-    ASSERT_TRUE(e.FormShow());
-    EXPECT_EQ(sorulan, alan("CASE WHEN kayit_carikodu <> '' THEN kayit_carikodu ELSE cari_kodu END"));
-    EXPECT_EQ(e.edtBorc->text(), QStringLiteral("1.500,50"));
-    EXPECT_EQ(e.edtAlacak->text(), QStringLiteral("2.000,00"));
-    EXPECT_EQ(e.edtBakiye->text(), QStringLiteral("499,50"));
+    const struct {
+        const char *durum;
+        std::function<void()> ekle;
+        const char *borc, *alacak, *bakiye;
+    } cases[] = {
+        {"no movement", [] {}, "0,00", "0,00", "0,00"},
+        {"credits only", [&] { hareket(0, 250.25, "TAHSILAT"); }, "0,00", "250,25", "250,25"},
+        {"more credit than debit", [&] { hareket(1250.25, 0, "FATURA"); hareket(0, 1750, "CEK"); },
+         "1.250,25", "2.000,25", "750,00"},
+        {"debt of millions", [&] { hareket(1234567.1, 0, "FATURA"); }, "1.235.817,35", "2.000,25", "1.233.817,10"},
+    };
+    for (const auto &c : cases) {
+        c.ekle();
+        auto d = ac();
+        EXPECT_EQ(d->edtBorc->text(), QLatin1String(c.borc)) << c.durum;
+        EXPECT_EQ(d->edtAlacak->text(), QLatin1String(c.alacak)) << c.durum;
+        EXPECT_EQ(d->edtBakiye->text(), QLatin1String(c.bakiye)) << c.durum;
+    }
+}
+
+// The footer under the lines: gross amount, amount after every discount and its VAT, the same
+// figures as "Brüt Tutar", "Ara Toplam" and "KDV", and drawn anew after a line edit and a delete.
+TEST_F(SiparisDetayDialogTest, FooterSumsFollowTheLinesAndMatchTheTotals)
+{
+    properties.SiparisDegisim = true;
+    db().exec("UPDATE tb_siparis SET genel_isk1o = 10, genel_isk2o = 5, genel_isk3o = 0 WHERE siparis_no = :N", {{"N", no}});
+    auto d = ac();
+    d->actAltHesapExecute();
+    d = ac();
+    d->resize(1400, 700);
+    d->show();
+    GridView *g = d->cxGrid1DBTableView1;
+    const GridModel *m = g->gridModel();
+    const int brut = m->gridLayout().indexOf("brutfiyat"), net = m->gridLayout().indexOf("nettoplam"),
+              kdv = m->gridLayout().indexOf("stok_bakiye");
+    const auto beklenen = [&] {
+        const db::ResultSet k = db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
+        double b = 0, n = 0, v = 0;
+        for (int r = 0; r < k.rowCount(); ++r) {
+            double carpan = 0.9 * 0.95;
+            for (int i = 1; i <= 6; ++i)
+                carpan *= 1 - k.toDouble(r, QStringLiteral("isk%1").arg(i)) / 100;
+            const double satir = k.toDouble(r, "brutfiyat") * k.toDouble(r, "miktar");
+            b += satir;
+            n += satir * carpan;
+            v += satir * carpan * k.toDouble(r, "KDV_ORANI") / 100;
+        }
+        const auto f = [](double x) { return TurkishNumberFormat::format(QStringLiteral("#,##0.00"), x); };
+        return QStringList{f(b), f(n), QStringLiteral("KDV ") + f(v)};
+    };
+    const auto ayak = [&] {
+        EXPECT_TRUE(g->footer()->isVisible());
+        for (int c : {brut, net, kdv})
+            EXPECT_FALSE(g->footerCellRect(c).isEmpty()) << c;
+        return QStringList{g->footer()->text(brut), g->footer()->text(net), g->footer()->text(kdv)};
+    };
+    const auto kutular = [&] {
+        return QStringList{d->edtBrut->text(), d->edtAraToplam->text(), QStringLiteral("KDV ") + d->edtKdv->text()};
+    };
+    EXPECT_EQ(ayak(), beklenen());
+    EXPECT_EQ(ayak(), kutular());
+    const QStringList ilk = ayak();
+
+    g->setCurrentIndex(g->model()->index(0, 0));
+    d->kalemDuzenleGoster = [](TfrmSepetStokGuncel &e) {
+        e.edtMiktar->setValue(e.edtMiktar->value() + 4);
+        e.edtIsk[1]->setValue(7.5);
+        e.btnGuncelle->click();
+    };
+    d->cxGrid1DBTableView1DblClick();
+    EXPECT_NE(ayak(), ilk);
+    EXPECT_EQ(ayak(), beklenen());
+    EXPECT_EQ(ayak(), kutular());
+    g->grab().save(QDir::temp().filePath("siparis_detay_ayak.png"));
+
+    const QStringList duzenlenmis = ayak();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    seam.answers = {true};
+    d->mnSatirSil->trigger();
+    EXPECT_NE(ayak(), duzenlenmis);
+    EXPECT_EQ(ayak(), beklenen());
+    EXPECT_EQ(ayak(), kutular());
 }
 
 TEST_F(SiparisDetayDialogTest, TransferFromTheDialogMarksTheOrderAndCreatesOneErpDocument)

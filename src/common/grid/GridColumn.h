@@ -25,6 +25,7 @@ struct GridColumn {
     Summary summary = None;  // footer summary over all rows
     QString summaryFormat;   // empty: the column's format for sums, plain digits for counts
     QString summaryText;     // put before the value, or around it when it holds "%1"
+    QString summaryField;    // the field a sum adds up; empty: the column's own field
     bool cost = false;       // a cost column: own colour and weight, kept out of exports when hidden
     bool memo = false;       // a long text: one line in the cell, whole in the hint and, on a
                              // double-click, in a read-only box under the cell

@@ -507,9 +507,9 @@ std::optional<double> GridModel::summaryValue(int column) const
         return double(rowCount()); // records, as the footer counts them
     if (!m_sumReady[size_t(column)]) {
         double sum = 0;
-        const int source = m_bound[size_t(column)].source;
+        const ResultSet &rs = resultSet();
+        const int source = c.summaryField.isEmpty() ? m_bound[size_t(column)].source : rs.columnIndex(c.summaryField);
         if (source >= 0) {
-            const ResultSet &rs = resultSet();
             for (int r = 0, n = rowCount(); r < n; ++r)
                 sum += rs.toDouble(sourceRow(r), source);
         }
