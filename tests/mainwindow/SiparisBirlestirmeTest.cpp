@@ -8,7 +8,10 @@
 #include "mainwindow/SayfaKontrol.h"
 #include "orders/BakiyeIslemSayfasi.h"
 #include "orders/SevkListesiSayfasi.h"
+#include "orders/SiparisOnaySayfasi.h"
 #include "orders/frmSiparisBirlestirme.h"
+#include "orders/frmSiparisDetay.h"
+#include "orders/test_siparis_onay_gridi.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -147,6 +150,50 @@ TEST(SiparisBirlestirme, DoubleClicksOfTheShipmentListsOpenItOnTheRowsCustomer)
             });
         EXPECT_TRUE(acildi);
     }
+}
+
+class DetayPenceresi : public BirlestirmePenceresi, public KuyrukGridi {
+public:
+    TSiparisOnaySayfasi &sayfa() override { return *frm->siparisOnaySayfasi(); }
+};
+
+TEST(SiparisBirlestirme, AfterATransferTheOrderDetailOpensItOnTheOrdersCustomer)
+{
+    DetayPenceresi fx;
+    fx.baslatDestek();
+    TfrmListeMain &frm = *fx.frm;
+    frm.properties().IsIrsaliye = true;
+    frm.pgcSatisDestek->setCurrentWidget(frm.tabSiparisOnay);
+    fx.sayfa().chkKilit->setChecked(false);
+    const qlonglong no = fx.sayi(QStringLiteral("SELECT MIN(siparis_no) FROM tb_siparis WHERE cari_kodu = '1203'"
+                                                " AND onaylanmis = 'H' AND kilitli = 'H'"));
+    fx.sql(QStringLiteral("UPDATE tb_siparis SET muhasebe_onay = 'E' WHERE siparis_no = :N"), {{QStringLiteral("N"), no}});
+    fx.sayfa().btnYenile->click();
+    ASSERT_GE(fx.satirOf(no), 0);
+    fx.odakla(no);
+
+    bool acildi = false;
+    frm.siparisDetayGoster = [&](TFrmSiparisDetay &d) {
+        d.show();
+        fx.messages.clear();
+        fx.messages.answers = {true, true};
+        acildi = diyalogIle([&] { d.btnNetsisAktarim->click(); }, [&](TfrmSiparisBirlestirme &b) {
+            EXPECT_EQ(b.edtCariKodu->text(), QStringLiteral("1203"));
+            EXPECT_FALSE(b.chkSiparisBakiyeIslem->isChecked());
+            ASSERT_TRUE(b.listeAcik());
+            // the lines of the order just transferred are among the open lines
+            const QString erpNo = fx.companyDb.db()
+                                      .scalar(QStringLiteral("SELECT entegre_no FROM tb_siparis WHERE siparis_no = :N"),
+                                              {{QStringLiteral("N"), no}})
+                                      .toString();
+            bool var = false;
+            for (int r = 0; r < b.qryMusteriSiparis().rowCount(); ++r)
+                var = var || b.qryMusteriSiparis().str(r, "FISNO") == erpNo;
+            EXPECT_TRUE(var) << erpNo.toStdString();
+        });
+    };
+    fx.sayfa().btnSiparisAc->click();
+    EXPECT_TRUE(acildi) << fx.gosterilenMesajlar().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "test_siparis_birlestirme_ortam.h"
 
+#include "core/Clock.h"
 #include "db/DbError.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -123,7 +125,10 @@ TEST_F(IrsaliyeTest, LinesOfTwoOrdersGoOnOneNoteThatTheErpTablesHold)
     // the dialog starts over, the link is closed
     EXPECT_TRUE(d->edtCariKodu->text().isEmpty());
     EXPECT_TRUE(d->edtIrsaliyeNo->text().isEmpty());
+    EXPECT_TRUE(d->edtBelgeNo->text().isEmpty());
+    EXPECT_EQ(d->dtIrsTarih->date(), core::clock().today());
     EXPECT_FALSE(d->listeAcik());
+    EXPECT_EQ(d->lblSonuc->text(), QStringLiteral("Seçilenlerin Tutarı : 0,00"));
     EXPECT_EQ(erp.kernelsOpen(), 0);
     EXPECT_EQ(erp.companiesOpen(), 0);
 
