@@ -3,7 +3,9 @@
 
 #include "test_siparis_birlestirme_ortam.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -222,6 +224,88 @@ TEST_F(SiparisBirlestirmeTest, GuardsOfTheNoteStopBeforeTheQuestion)
     EXPECT_EQ(seam.shown[0].text, QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."));
     EXPECT_EQ(seam.shown[0].kind, 1);
     EXPECT_EQ(irsaliyeSayisi(), notlar);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SiparisBirlestirmeTest, LookupsFillTheBoxesAndAnUnknownCustomerKeepsTheFocus)
+{
+    auto d = diyalog();
+    d->show();
+    d->activateWindow();
+    QList<TRehberListType> sorulan;
+    const QString fisno = acikSatirlar().front().fisno;
+    d->rehber = [&](TRehberListType tur) {
+        sorulan << tur;
+        return tur == rbMusteriSiparis ? fisno : kBayi;
+    };
+    d->btnSiparisRehber->click();
+    EXPECT_EQ(d->edtBelgeNo->text(), fisno);
+    EXPECT_EQ(d->edtCariKodu->text(), kBayi); // the order's customer
+    d->edtCariKodu->clear();
+    d->btnCariRehber->click();
+    EXPECT_EQ(d->edtCariKodu->text(), kBayi);
+    EXPECT_EQ(sorulan, (QList<TRehberListType>{rbMusteriSiparis, rbCari}));
+
+    d->edtCariKodu->setText(QStringLiteral("YOK-BOYLE-CARI"));
+    d->edtBelgeNo->setFocus();
+    EXPECT_FALSE(d->edtCariKoduExit());
+    EXPECT_EQ(d->focusWidget(), d->edtCariKodu);
+
+    // the settings the dialog starts from
+    properties.IsPrintCheck = true;
+    properties.SeriNo = QStringLiteral("K");
+    auto d2 = diyalog();
+    EXPECT_EQ(d2->windowTitle(), QStringLiteral("Sipariş Birleştirme"));
+    EXPECT_TRUE(d2->chkBasim->isChecked());
+    EXPECT_EQ(d2->edtSeriNo->text(), QStringLiteral("K"));
+    EXPECT_EQ(d2->edtIrsaliyeNo->maxLength(), 15);
+    EXPECT_EQ(d2->edtSeriNo->maxLength(), 1);
+    EXPECT_GT(d2->cmbSubeKodu->count(), 0);
+    EXPECT_EQ(d2->cmbSubeKodu->currentIndex(), 0);
+}
+
+TEST_F(SiparisBirlestirmeTest, TheBranchListFollowsTheMultiBranchSetting)
+{
+    const QStringList hepsi = IrsaliyeSubeListesi(db(), true);
+    const QStringList tek = IrsaliyeSubeListesi(db(), false);
+    EXPECT_EQ(hepsi.size(), sayi("SELECT COUNT(DISTINCT SUBE_KODU) FROM TB_SUBELER"));
+    EXPECT_GT(hepsi.size(), 1);
+    EXPECT_EQ(tek, QStringList{db().scalar("SELECT SUBE_KODU FROM TB_AYARLAR").toString()});
+    properties.IsCokluSube = true;
+    auto d = diyalog();
+    EXPECT_EQ(d->cmbSubeKodu->count(), hepsi.size());
+}
+
+TEST_F(SiparisBirlestirmeTest, EnterMovesToTheNextBox)
+{
+    auto d = diyalog();
+    d->show();
+    d->activateWindow();
+    d->edtIrsaliyeNo->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d->edtIrsaliyeNo, &enter);
+    EXPECT_NE(d->focusWidget(), d->edtIrsaliyeNo);
+    EXPECT_NE(d->focusWidget(), nullptr);
+
+    // the refusals without a message put the focus where the input is missing
+    d->edtBelgeNo->setText(QStringLiteral("YOKBOYLESIPARIS"));
+    d->btnStokGetirClick(); // an open, empty list
+    ASSERT_TRUE(d->listeAcik());
+    d->edtIrsaliyeNo->setFocus();
+    d->btnEvetClick();
+    EXPECT_EQ(d->focusWidget(), d->edtBelgeNo);
+    d->edtBelgeNo->clear();
+    d->edtCariKoduEditing();
+    d->btnEvetClick();
+    EXPECT_EQ(d->focusWidget(), d->edtCariKodu);
+    d->edtCariKodu->setText(kBayi);
+    d->edtIrsaliyeNo->setText(QStringLiteral("R12"));
+    d->btnEvetClick();
+    EXPECT_EQ(d->focusWidget(), d->edtIrsaliyeNo);
+    EXPECT_TRUE(seam.shown.isEmpty());
 }
 
 } // namespace
