@@ -140,9 +140,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(const db::Database &db, const TPr
 
     grdStok = new GridView(this);
     grdStok->setObjectName(QStringLiteral("grdStok"));
-    GridLayout d = stokDuzeni();
-    d.sortable = false;
-    grdStok->setGridLayout(d);
+    grdStok->setGridLayout(stokDuzeni());
     GridColors renkler;
     renkler.first = QColor(0xCC, 0xCC, 0xFF);
     renkler.next = QColor(Qt::white);
@@ -416,7 +414,8 @@ void TfrmSiparisBirlestirme::btnEvetClick()
     IrsaliyeGirdisi g;
     g.listeAcik = m_listeAcik;
     g.listeSatirSayisi = m_listeAcik ? grdStok->gridModel()->rowCount() : 0;
-    g.listeDb = m_listeSirkette ? m_db : erpDb();
+    if (m_listeAcik)
+        g.listeDb = m_listeSirkette ? m_db : erpDb();
     g.bakiyeIslem = m_listeSirkette;
     g.cariKodu = edtCariKodu->text().trimmed();
     g.irsaliyeNo = edtIrsaliyeNo->text();
@@ -452,7 +451,8 @@ void TfrmSiparisBirlestirme::btnEvetClick()
         UyariGoster(kontrol.mesaj, Dikkat);
         return;
     }
-    if (!m_cari && !edtCariKoduExit())
+    // The customer as the box holds it now, not as it was when the box was last left.
+    if (!edtCariKoduExit())
         return;
     g.cari = *m_cari;
     if (!SorguGoster(QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz")))

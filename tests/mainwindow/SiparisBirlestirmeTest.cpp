@@ -95,6 +95,7 @@ TEST(SiparisBirlestirme, TheSupportButtonOpensTheDialogAndANoteGoesThroughTheWin
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
         EXPECT_NE(d.lblSonuc->text(), QStringLiteral("Seçilenlerin Tutarı : 0,00"));
         d.resize(1250, 520);
+        QCoreApplication::processEvents();
         d.grab().save(QStringLiteral("/tmp/birlestirme_liste.png"));
         d.chkBasim->setChecked(true);
         fx.messages.clear();
@@ -145,8 +146,13 @@ TEST(SiparisBirlestirme, DoubleClicksOfTheShipmentListsOpenItOnTheRowsCustomer)
                 EXPECT_EQ(d.chkSiparisBakiyeIslem->isChecked(), c.bakiyeIslem);
                 EXPECT_TRUE(d.listeAcik());
                 EXPECT_GT(d.qryMusteriSiparis().rowCount(), 0);
-                if (c.bakiyeIslem)
+                if (c.bakiyeIslem) {
                     EXPECT_GE(d.qryMusteriSiparis().columnIndex(QStringLiteral("INC_KEY_NO")), 0);
+                    d.resize(1250, 360);
+                    d.grdStok->selectRow(0);
+                    QCoreApplication::processEvents();
+                    d.grab().save(QStringLiteral("/tmp/birlestirme_bakiye_islem.png"));
+                }
             });
         EXPECT_TRUE(acildi);
     }
