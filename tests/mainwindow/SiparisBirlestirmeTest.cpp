@@ -24,26 +24,9 @@
 
 namespace {
 
-// Runs tetik and, once the dispatch note dialog is on screen, hands it to adim; a dialog still
-// open afterwards is closed. Whether it showed.
 bool diyalogIle(const std::function<void()> &tetik, const std::function<void(TfrmSiparisBirlestirme &)> &adim)
 {
-    bool acildi = false;
-    QTimer bekle;
-    bekle.setInterval(10);
-    QObject::connect(&bekle, &QTimer::timeout, [&] {
-        auto *dlg = qobject_cast<TfrmSiparisBirlestirme *>(QApplication::activeModalWidget());
-        if (!dlg || acildi)
-            return;
-        acildi = true;
-        adim(*dlg);
-        if (dlg->isVisible())
-            dlg->done(QDialog::Rejected);
-    });
-    bekle.start();
-    tetik();
-    QCoreApplication::processEvents();
-    return acildi;
+    return modalDiyalogIle<TfrmSiparisBirlestirme>(tetik, adim);
 }
 
 class BirlestirmePenceresi : public AnaPencereFixture {
