@@ -309,3 +309,30 @@ TEST_F(SiparisBirlestirmeTest, EnterMovesToTheNextBox)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SiparisBirlestirmeTest, WithoutTheErpDatabaseTheErpListingsStayClosed)
+{
+    int acilis = 0;
+    auto d = diyalog();
+    d->erpVeritabani = [&] {
+        ++acilis;
+        return db::Database();
+    };
+    d->edtCariKodu->setText(kBayi);
+    d->btnStokGetirClick();
+    EXPECT_FALSE(d->listeAcik());
+    EXPECT_EQ(acilis, 1);
+    // the shipment operations live in the company database
+    const QString sevkCari = db().scalar(QStringLiteral("SELECT MIN(cari_kod) FROM tb_siparisbakiyeislem WHERE durum='A'"
+                                                        " AND islem='SEVK'"))
+                                 .toString();
+    d->edtCariKodu->setText(sevkCari);
+    d->chkSiparisBakiyeIslem->setChecked(true);
+    d->btnStokGetirClick();
+    EXPECT_TRUE(d->listeAcik());
+    EXPECT_EQ(acilis, 1);
+}
+
+} // namespace
