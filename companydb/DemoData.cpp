@@ -64,6 +64,7 @@ QList<DemoLogin> generateDemoData(const QString &dirPath, const DemoOptions &opt
         demo::writeProductDetails(ctx);
         demo::writeOrders(ctx);
         demo::writeErpDocuments(ctx);
+        demo::writeErpStock(ctx);
         demo::writeBalanceOperations(ctx);
         demo::writeAccountMovements(ctx);
         // The trigram index is built in one pass over the loaded rows.

@@ -38,6 +38,8 @@ void writeOrders(const Context &ctx);
 // ERP order headers, extra descriptions and dispatch notes for the customer order lines; the ERP
 // orders of the company orders shown as transferred; the series counters past the demo numbers.
 void writeErpDocuments(const Context &ctx);
+// The ERP's stock on hand, with products whose open lines exceed it.
+void writeErpStock(const Context &ctx);
 // Open and closed decisions on the dealers' open order balances.
 void writeBalanceOperations(const Context &ctx);
 // Every customer's account movements over two years: invoices, payments, cheques, returns.

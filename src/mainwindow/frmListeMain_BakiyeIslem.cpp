@@ -2,6 +2,7 @@
 // window's error handler.
 #include "frmListeMain.h"
 
+#include "SiparisBirlestirmeAc.h"
 #include "login/DataListeModul.h"
 #include "orders/BakiyeIslemSayfasi.h"
 #include "orders/SevkListesiSayfasi.h"
@@ -23,7 +24,7 @@ void TfrmListeMain::BakiyeIslemSayfalariniKur()
         sayfa->hataBildir = [this](const std::exception &e) { HataIsle(e); };
     // The dispatch note and the order closing dialogs come with their own work; until then a
     // double-click only reloads the list.
-    bakiyeIslem->sevkIrsaliyesi = nullptr;
+    bakiyeIslem->sevkIrsaliyesi = [this](const QString &cari) { SiparisBirlestirmeAc(*this, cari, true); };
     bakiyeIslem->siparisKapat = nullptr;
-    sevkeHazir->sevkIrsaliyesi = nullptr;
+    sevkeHazir->sevkIrsaliyesi = [this](const QString &cari) { SiparisBirlestirmeAc(*this, cari, false); };
 }

@@ -4,18 +4,25 @@
 
 #include "ModalKarartma.h"
 #include "SayfaKontrol.h"
+#include "SiparisBirlestirmeAc.h"
 #include "common/BildirimSesi.h"
 #include "common/PopupMessage.h"
 #include "core/ProgramDurumu.h"
 #include "login/DataListeModul.h"
+#include "orders/SiparisKontrolFisi.h"
 #include "orders/SiparisOnaySayfasi.h"
+#include "orders/frmSiparisBirlestirme.h"
 #include "orders/frmSiparisDetay.h"
 #include "core/Properties.h"
 #include "erp/EmbeddedErp.h"
 #include "erp/ErpError.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -32,7 +39,51 @@ erp::KernelFactory GomuluErpKur(const TDataListeModul &data, const TProperties &
     return []() -> std::unique_ptr<erp::Kernel> { throw erp::ErpError(QStringLiteral("Netsis bağlantısı yok")); };
 }
 
+// The buttons of "İşlemler", one under the other.
+QWidget *islemDugmeleri(TfrmListeMain &pencere)
+{
+    if (auto *panel = pencere.tabIslemler->findChild<QWidget *>(QStringLiteral("pnlIslemDugmeleri")))
+        return panel;
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pnlIslemDugmeleri"));
+    auto *duzen = new QVBoxLayout(panel);
+    duzen->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    pencere.SayfaIcerigiYerlestir(pencere.tabIslemler, panel);
+    return panel;
+}
+
 } // namespace
+
+void SiparisBirlestirmeAc(TfrmListeMain &pencere, const QString &cariKodu, bool bakiyeIslem)
+{
+    TDataListeModul *data = pencere.dataModule();
+    if (!data)
+        return;
+    TfrmSiparisBirlestirme dialog(data->dbSirket, pencere.user(), pencere.properties(),
+                                  pencere.erpCekirdegi ? pencere.erpCekirdegi() : GomuluErpKur(*data, pencere.properties()),
+                                  &pencere);
+    dialog.erpVeritabani = [data] {
+        if (!data->dbNetsis.isOpen())
+            data->NetsisBaglan();
+        return data->dbNetsis;
+    };
+    dialog.kontrolFisiBas = [](const db::Database &erp, const QString &no, const QString &cari, const QString &yazdiran) {
+        SiparisKontrolFisiBas(erp, no, cari, yazdiran);
+    };
+    if (!cariKodu.isEmpty()) {
+        dialog.edtCariKodu->setText(cariKodu);
+        dialog.chkSiparisBakiyeIslem->setChecked(bakiyeIslem);
+        dialog.edtCariKoduExit();
+        dialog.btnStokGetirClick();
+    }
+    // The dialog brings its own message boxes; the dimming would lie over them.
+    ModalKarartma *karartma = pencere.modalKarartma();
+    if (karartma)
+        pencere.removeEventFilter(karartma);
+    dialog.exec();
+    if (karartma)
+        pencere.installEventFilter(karartma);
+}
 
 void TfrmListeMain::SatisDestekSayfalariniKur()
 {
@@ -64,12 +115,19 @@ void TfrmListeMain::SatisDestekSayfalariniKur()
                                 this);
         dialog.SiparisNo = siparisNo.toLongLong();
         dialog.yaslandirmaRaporu = kancalar.yaslandirmaRaporu; // empty until the finance area fills it
+        dialog.siparisBirlestirme = [this](const QString &cari) { SiparisBirlestirmeAc(*this, cari, false); };
         if (siparisDetayGoster)
             siparisDetayGoster(dialog);
         else
             dialog.exec();
     };
     connect(tmrSiparisOnay, &QTimer::timeout, m_siparisOnay, &TSiparisOnaySayfasi::tmrSiparisOnayTimer);
+
+    auto *btnSiparisIrsaliye = new QPushButton(QStringLiteral("Sipariş İrsaliyeleştirme"));
+    btnSiparisIrsaliye->setObjectName(QStringLiteral("btnSiparisIrsaliyelestirme"));
+    btnSiparisIrsaliye->setMinimumWidth(220);
+    islemDugmeleri(*this)->layout()->addWidget(btnSiparisIrsaliye);
+    connect(btnSiparisIrsaliye, &QPushButton::clicked, this, [this] { SiparisBirlestirmeAc(*this, QString(), false); });
 
     // The timer's first tick comes a minute after login, and never without the user's setting: a
     // queue opened before any load shows what is waiting at once.

@@ -54,15 +54,6 @@ std::optional<AktarimSonucu> reddet(const AktarimAyarlari &ayarlar, const Aktari
     return std::nullopt;
 }
 
-QString hataMetni(const std::exception &e)
-{
-    if (const auto *erpHata = dynamic_cast<const erp::ErpError *>(&e))
-        return erpHata->message();
-    if (const auto *dbHata = dynamic_cast<const db::DbError *>(&e))
-        return dbHata->message();
-    return QString::fromUtf8(e.what());
-}
-
 // The ERP's code of a product: the company code cut before its first "_K".
 QString erpStokKodu(const QString &kod)
 {
@@ -79,14 +70,6 @@ QString oncekiBelge(const erp::ErpLink &link, qlonglong siparisNo, const QString
                                " AND CARI_KODU = :CARI_KODU ORDER BY FATIRS_NO"),
                 {{QStringLiteral("ACIKLAMA"), QString::number(siparisNo)}, {QStringLiteral("CARI_KODU"), cari}});
     return sorgu->atEnd() ? QString() : sorgu->field(QStringLiteral("FATIRS_NO"));
-}
-
-bool kosulluFiyat(const erp::ErpLink &link, int sube)
-{
-    auto sorgu = link.queryFacility();
-    sorgu->open(QStringLiteral("SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU = :SUBE_KODU"),
-                {{QStringLiteral("SUBE_KODU"), sube}});
-    return !sorgu->atEnd() && sorgu->field(QStringLiteral("C_YEDEK16")) == QLatin1String("E");
 }
 
 void basligiDoldur(erp::Document &belge, const AktarimAyarlari &ayarlar, const AktarimGirdisi &g, const db::ResultSet &ust,
@@ -162,6 +145,23 @@ void geriAl(db::Transaction &tx)
 
 } // namespace
 
+QString ErpHataMetni(const std::exception &e)
+{
+    if (const auto *erpHata = dynamic_cast<const erp::ErpError *>(&e))
+        return erpHata->message();
+    if (const auto *dbHata = dynamic_cast<const db::DbError *>(&e))
+        return dbHata->message();
+    return QString::fromUtf8(e.what());
+}
+
+bool KosulluFiyat(const erp::ErpLink &link, int sube)
+{
+    auto sorgu = link.queryFacility();
+    sorgu->open(QStringLiteral("SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU = :SUBE_KODU"),
+                {{QStringLiteral("SUBE_KODU"), sube}});
+    return !sorgu->atEnd() && sorgu->field(QStringLiteral("C_YEDEK16")) == QLatin1String("E");
+}
+
 AktarimHatasi::AktarimHatasi(const QString &erpText, QString erpNo)
     : erp::ErpError(QStringLiteral("Netsis Uyari Mesajı: %1").arg(erpText))
     , m_erpNo(std::move(erpNo))
@@ -233,11 +233,11 @@ AktarimSonucu SiparisAktarimi::aktar(const AktarimGirdisi &girdi) const
                 try {
                     belgeNo = belge->nextNumber(girdi.seri);
                 } catch (const std::exception &e) {
-                    throw erp::ErpError(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(hataMetni(e)));
+                    throw erp::ErpError(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(ErpHataMetni(e)));
                 }
             }
             belge->header().number = belgeNo;
-            const bool kosul = kosulluFiyat(link, giris.branch) && ust.toBool(0, "ISKOSUL");
+            const bool kosul = KosulluFiyat(link, giris.branch) && ust.toBool(0, "ISKOSUL");
             basligiDoldur(*belge, m_ayarlar, girdi, ust, kosul);
             kalemleriEkle(*belge, m_ayarlar, siparis.kalemler, kosul);
             belge->save();
@@ -258,7 +258,7 @@ AktarimSonucu SiparisAktarimi::aktar(const AktarimGirdisi &girdi) const
         tx.commit();
     } catch (const std::exception &e) {
         geriAl(tx);
-        throw AktarimHatasi(hataMetni(e), belgeNo);
+        throw AktarimHatasi(ErpHataMetni(e), belgeNo);
     }
     s.erpNo = belgeNo;
 
@@ -266,7 +266,7 @@ AktarimSonucu SiparisAktarimi::aktar(const AktarimGirdisi &girdi) const
         try {
             link.printFacility()->print(erp::DocumentType::SalesOrder, belgeNo, cari);
         } catch (const std::exception &e) {
-            s.baskiHatasi = QStringLiteral("Hata: ") + hataMetni(e);
+            s.baskiHatasi = QStringLiteral("Hata: ") + ErpHataMetni(e);
         }
     }
     return s;

@@ -70,6 +70,11 @@ private:
 
 extern const QString kAktarildiMesaji;
 
+// The text of an ERP or database failure as the ERP's message boxes show it.
+QString ErpHataMetni(const std::exception &e);
+// The branch's condition-pricing switch (C_YEDEK16 of TBLSFATUPRM), read through the ERP.
+bool KosulluFiyat(const erp::ErpLink &link, int sube);
+
 class SiparisAktarimi {
 public:
     SiparisAktarimi(db::Database db, QString kullaniciKodu, AktarimAyarlari ayarlar, erp::KernelFactory erp,

@@ -14,9 +14,12 @@
 #include "mainwindow/frmListeMain.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 inline QApplication &testApp()
@@ -29,6 +32,29 @@ inline QApplication &testApp()
         new TListeApplication(argc, argv); // the program's own, with its error path
     }
     return *qApp;
+}
+
+// Runs tetik and, once a modal dialog of type D is on screen, hands it to adim; a dialog still
+// open afterwards is closed. Whether it showed.
+template <typename D>
+bool modalDiyalogIle(const std::function<void()> &tetik, const std::function<void(D &)> &adim)
+{
+    bool acildi = false;
+    QTimer bekle;
+    bekle.setInterval(10);
+    QObject::connect(&bekle, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<D *>(QApplication::activeModalWidget());
+        if (!dlg || acildi)
+            return;
+        acildi = true;
+        adim(*dlg);
+        if (dlg->isVisible())
+            dlg->done(QDialog::Rejected);
+    });
+    bekle.start();
+    tetik();
+    QCoreApplication::processEvents();
+    return acildi;
 }
 
 // The main window on an installation folder whose Ayarlar.ini points at a fresh copy of the small
