@@ -227,39 +227,26 @@ TEST_F(SiparisDetayDialogTest, DeletingALineRecomputesEveryTotal)
 }
 
 // An order as the basket writes it, lines with their own discount among them: recomputing its
-// totals in the dialog changes none of them by a kuruş.
+// totals in the dialog changes none of them by a kuruş. A line at a special price is written with
+// that price as its gross price while the basket's gross total is on the list price; the dialog's
+// "Brüt Tutar" is that of the gross prices its lines show, and every amount after the discounts
+// stays as written.
 TEST_F(SiparisDetayDialogTest, RecomputingAFreshlyWrittenOrderKeepsItsTotals)
 {
-    db().exec("DELETE FROM tb_sepet WHERE cari_kodu = '1203'");
     const db::ResultSet urunler = db().query("SELECT DISTINCT stok_kodu FROM tb_siparisdetay WHERE cari_kodu = '1203'"
                                              " ORDER BY stok_kodu LIMIT 4");
     ASSERT_EQ(urunler.rowCount(), 4);
+    struct Satir {
+        double miktar, cepIsk, ozelFiyat;
+    };
     const struct {
-        double miktar, cepIsk;
-    } satirlar[] = {{7, 3.5}, {13, 0}, {3, 7.25}, {11, 12.5}};
-    for (int r = 0; r < 4; ++r)
-        db().exec("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,"
-                  " sp_onay) VALUES ('1203', :S, :M, 'H', '', 2, :C, 1)",
-                  {{"S", urunler.str(r, 0)}, {"M", satirlar[r].miktar}, {"C", satirlar[r].cepIsk}});
-    db::StoredProc sp(db(), "ap_SiparisKaydetDepo");
-    sp.in("@CARIKOD", QStringLiteral("1203"))
-        .in("@PLASIYERMI", QStringLiteral("H"))
-        .in("@PLASIYERKODU", QString())
-        .in("@TERMINALNO", 2, db::DbType::Integer)
-        .in("@TUMU", true, db::DbType::Boolean)
-        .in("@SIPARISNOT", QString())
-        .in("@SEVKTIPI", QStringLiteral("BVAR"))
-        .in("@SEVKFIRMA", QStringLiteral("KARGO"))
-        .in("@NAKLIYE", false, db::DbType::Boolean)
-        .in("@SUBEKODU", QStringLiteral("1"))
-        .in("@GONDERENID", QStringLiteral("1203"))
-        .out("@MESAJ", db::DbType::String);
-    sp.execute();
-    no = db().scalar("SELECT MAX(siparis_no) FROM tb_siparis").toLongLong();
-    const db::ResultSet k = db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
-    ASSERT_EQ(k.rowCount(), 4);
-    EXPECT_GT(db().scalar("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :N AND isk5 > 0", {{"N", no}}).toInt(), 0);
-
+        const char *durum;
+        Satir satirlar[4];
+        bool brutYazildigiGibi; // no special price: the gross total is the same on both sides
+    } cases[] = {
+        {"own discounts", {{7, 3.5, 0}, {13, 0, 0}, {3, 7.25, 0}, {11, 12.5, 0}}, true},
+        {"a special price", {{7, 3.5, 0}, {9, 0, 123.456}, {3, 7.25, 0}, {11, 12.5, 0}}, false},
+    };
     const char *kolonlar[] = {"brut_toplam", "iskonto", "aratoplam", "kdv", "genel_toplam",
                               "genel_isk1t", "genel_isk2t", "genel_isk3t"};
     const auto basliktakiler = [&] {
@@ -268,24 +255,58 @@ TEST_F(SiparisDetayDialogTest, RecomputingAFreshlyWrittenOrderKeepsItsTotals)
             out.push_back(para::kurus(alan(kolon).toDouble()));
         return out;
     };
-    const std::vector<std::int64_t> yazilan = basliktakiler();
-    EXPECT_GT(yazilan[4], 0);
-    auto d = ac();
-    d->actAltHesapExecute();
-    const std::vector<std::int64_t> hesaplanan = basliktakiler();
-    for (size_t i = 0; i < yazilan.size(); ++i)
-        EXPECT_EQ(hesaplanan[i], yazilan[i]) << kolonlar[i];
-    // The lines' own amounts as the order wrote them are the header's, and what the dialog shows.
-    std::int64_t netler = 0, kdvliler = 0;
-    for (int r = 0; r < k.rowCount(); ++r) {
-        netler += para::kurus(k.toDouble(r, "nettoplam"));
-        kdvliler += para::kurus(k.toDouble(r, "kdvli_toplam"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.durum);
+        db().exec("DELETE FROM tb_sepet WHERE cari_kodu = '1203'");
+        for (int r = 0; r < 4; ++r)
+            db().exec("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,"
+                      " OZELFIYAT, sp_onay) VALUES ('1203', :S, :M, 'H', '', 2, :C, :O, 1)",
+                      {{"S", urunler.str(r, 0)}, {"M", c.satirlar[r].miktar}, {"C", c.satirlar[r].cepIsk},
+                       {"O", c.satirlar[r].ozelFiyat}});
+        db::StoredProc sp(db(), "ap_SiparisKaydetDepo");
+        sp.in("@CARIKOD", QStringLiteral("1203"))
+            .in("@PLASIYERMI", QStringLiteral("H"))
+            .in("@PLASIYERKODU", QString())
+            .in("@TERMINALNO", 2, db::DbType::Integer)
+            .in("@TUMU", true, db::DbType::Boolean)
+            .in("@SIPARISNOT", QString())
+            .in("@SEVKTIPI", QStringLiteral("BVAR"))
+            .in("@SEVKFIRMA", QStringLiteral("KARGO"))
+            .in("@NAKLIYE", false, db::DbType::Boolean)
+            .in("@SUBEKODU", QStringLiteral("1"))
+            .in("@GONDERENID", QStringLiteral("1203"))
+            .out("@MESAJ", db::DbType::String);
+        sp.execute();
+        no = db().scalar("SELECT MAX(siparis_no) FROM tb_siparis").toLongLong();
+        const db::ResultSet k = db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
+        ASSERT_EQ(k.rowCount(), 4);
+        EXPECT_GT(db().scalar("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :N AND isk5 > 0", {{"N", no}}).toInt(), 0);
+
+        const std::vector<std::int64_t> yazilan = basliktakiler();
+        EXPECT_GT(yazilan[4], 0);
+        auto d = ac();
+        d->actAltHesapExecute();
+        const std::vector<std::int64_t> hesaplanan = basliktakiler();
+        const KurusToplam t = kurusToplam(k, 1);
+        for (size_t i = 0; i < yazilan.size(); ++i) {
+            if (i < 2 && !c.brutYazildigiGibi)
+                continue;
+            EXPECT_EQ(hesaplanan[i], yazilan[i]) << kolonlar[i];
+        }
+        EXPECT_EQ(hesaplanan[0], t.brut);
+        EXPECT_EQ(hesaplanan[1], t.brut - t.net);
+        // The lines' own amounts as the order wrote them are the header's, and what the dialog shows.
+        std::int64_t netler = 0, kdvliler = 0;
+        for (int r = 0; r < k.rowCount(); ++r) {
+            netler += para::kurus(k.toDouble(r, "nettoplam"));
+            kdvliler += para::kurus(k.toDouble(r, "kdvli_toplam"));
+        }
+        EXPECT_EQ(hesaplanan[2], netler);
+        EXPECT_EQ(hesaplanan[4], kdvliler);
+        EXPECT_EQ(t.net, netler);
+        d = ac();
+        EXPECT_EQ(d->edtGenelToplam->text(), para::tutarYaz(kdvliler));
     }
-    EXPECT_EQ(hesaplanan[2], netler);
-    EXPECT_EQ(hesaplanan[4], kdvliler);
-    EXPECT_EQ(kurusToplam(k, 1).net, netler);
-    d = ac();
-    EXPECT_EQ(d->edtGenelToplam->text(), para::tutarYaz(kdvliler));
 }
 
 // The line edit dialog: the quantity and discounts stored with the totals they lead to, the price
