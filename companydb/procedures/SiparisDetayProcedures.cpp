@@ -37,16 +37,21 @@ db::ResultSet siparisGetir(db::ProcedureCall &call)
 
 // The lines of one order in their line order. The net price is worked out from the gross price and
 // the six line discounts as they stand now, so a line whose discounts were edited never shows the
-// net price of before. The footer amounts: the gross amount, the amount after the line and the
-// order's general discounts, and its VAT, so that their sums match the header's totals. The stock
-// balance is the one of the line's warehouse.
+// net price of before. Every price and amount is in kuruş as the order was written: the unit price
+// after the discounts but the line's own (isk5) rounded, that discount on it rounded again, then
+// times the quantity, then VAT. The footer amounts: the gross amount, the amount after the line and
+// the order's general discounts, and its VAT, priced the same way with the general discounts in
+// the unit price, so that their sums are the header's totals to the kuruş. The stock balance is
+// the one of the line's warehouse.
 db::ResultSet siparisDetayKalem(db::ProcedureCall &call)
 {
-    const QString net = QStringLiteral(
-        "(d.brutfiyat * (1 - d.isk1 / 100.0) * (1 - d.isk2 / 100.0) * (1 - d.isk3 / 100.0)"
-        " * (1 - d.isk4 / 100.0) * (1 - d.isk5 / 100.0) * (1 - d.isk6 / 100.0))");
+    const QString birim = QStringLiteral(
+        "round(round(d.brutfiyat * %1 * (1 - d.isk1 / 100.0) * (1 - d.isk2 / 100.0) * (1 - d.isk3 / 100.0)"
+        " * (1 - d.isk4 / 100.0) * (1 - d.isk6 / 100.0), 2) * (1 - d.isk5 / 100.0), 2)");
+    const QString net = birim.arg(QStringLiteral("1"));
     const QString general = QStringLiteral(
         "((1 - o.genel_isk1o / 100.0) * (1 - o.genel_isk2o / 100.0) * (1 - o.genel_isk3o / 100.0))");
+    const QString generalNet = QStringLiteral("round(%1 * d.miktar, 2)").arg(birim.arg(general));
     return call.db().query(QStringLiteral(
         "SELECT d.inckeyno AS inckeyno, d.siparis_no AS siparis_no, d.cari_kodu AS cari_kodu, d.SIRA AS SIRA,"
         " d.stok_kodu AS stok_kodu, IFNULL(s.STOK_ADI, '') AS stok_adi, d.sp_not AS sp_not, IFNULL(s.MARKA, '') AS marka,"
@@ -54,18 +59,18 @@ db::ResultSet siparisDetayKalem(db::ProcedureCall &call)
         " d.brutfiyat AS brutfiyat, d.miktar AS miktar,"
         " o.genel_isk1o AS genel_isk1, o.genel_isk2o AS genel_isk2, o.genel_isk3o AS genel_isk3,"
         " d.isk1 AS isk1, d.isk2 AS isk2, d.isk3 AS isk3, d.isk4 AS isk4, d.isk5 AS isk5, d.isk6 AS isk6,"
-        " %1 AS netfiyat, %1 * d.miktar AS nettoplam,"
+        " %1 AS netfiyat, round(%1 * d.miktar, 2) AS nettoplam,"
         " IFNULL((SELECT b.BAKIYE FROM tb_stokdepo b WHERE b.STOK_KODU = d.stok_kodu AND b.DEPO_KODU = d.DEPO_KODU), 0)"
         "  AS stok_bakiye,"
         " IFNULL(s.BR1_PAYDA, 1) AS br1_payda, d.KDV_ORANI AS KDV_ORANI, d.DEPO_KODU AS DEPO_KODU,"
-        " d.brutfiyat * d.miktar AS tutar,"
-        " %1 * d.miktar * %2 AS iskonto_yapilmis_tutar,"
-        " %1 * d.miktar * %2 * d.KDV_ORANI / 100.0 AS kdv_tutar"
+        " round(d.brutfiyat * d.miktar, 2) AS tutar,"
+        " %2 AS iskonto_yapilmis_tutar,"
+        " round(%2 * (100 + d.KDV_ORANI) / 100.0, 2) - %2 AS kdv_tutar"
         " FROM tb_siparisdetay d"
         " JOIN tb_siparis o ON o.siparis_no = d.siparis_no"
         " LEFT JOIN TB_STOKSABIT s ON s.STOK_KODU = d.stok_kodu"
         " WHERE d.siparis_no = :NO"
-        " ORDER BY d.SIRA, d.inckeyno").arg(net, general),
+        " ORDER BY d.SIRA, d.inckeyno").arg(net, generalNet),
         orderNumber(call));
 }
 

@@ -102,13 +102,15 @@ bool TfrmSepetStokGuncel::btnGuncelleClick()
         for (int i = 0; i < 6; ++i)
             p.push_back({QStringLiteral("ISK%1").arg(i + 1), edtIsk[i]->value()});
         // Only a line of an order that still waits is changed. Its stored net price and amounts
-        // follow the new quantity and discounts: the dealer's order pages and the grade read them.
-        const QString net = QStringLiteral("brutfiyat*(1-:ISK1/100.0)*(1-:ISK2/100.0)*(1-:ISK3/100.0)*(1-:ISK4/100.0)"
-                                           "*(1-:ISK5/100.0)*(1-:ISK6/100.0)");
+        // follow the new quantity and discounts in kuruş, as the order priced them (the line's own
+        // discount, ISK5, on the price already rounded after the others): the dealer's order pages
+        // and the grade read them.
+        const QString net = QStringLiteral("round(round(brutfiyat*(1-:ISK1/100.0)*(1-:ISK2/100.0)*(1-:ISK3/100.0)"
+                                           "*(1-:ISK4/100.0)*(1-:ISK6/100.0), 2)*(1-:ISK5/100.0), 2)");
         const QString netToplam = QStringLiteral("round(%1*:miktar, 2)").arg(net);
         degisti = m_db.exec(QStringLiteral("update tb_siparisdetay set miktar=:miktar, ISK1 =:ISK1,ISK2 =:ISK2,"
                                            "ISK3 =:ISK3,ISK4 =:ISK4,ISK5 =:ISK5,ISK6 =:ISK6,"
-                                           " netfiyat=round(%1, 4), nettoplam=%2,"
+                                           " netfiyat=%1, nettoplam=%2,"
                                            " kdvli_toplam=round(%2*(100+KDV_ORANI)/100.0, 2)"
                                            " where inckeyno =:inckeyno and siparis_no in"
                                            " (select siparis_no from tb_siparis where onaylanmis='H')")

@@ -6,6 +6,7 @@
 #include "common/grid/GridView.h"
 #include "common/grid/TurkishNumberFormat.h"
 #include "core/Messages.h"
+#include "core/Para.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 
@@ -543,31 +544,39 @@ void TFrmSiparisDetay::actAltHesapExecute()
     const double g2 = m_baslik.toDouble(0, QStringLiteral("genel_isk2o"));
     const double g3 = m_baslik.toDouble(0, QStringLiteral("genel_isk3o"));
     const double f = (1 - g1 / 100) * (1 - g2 / 100) * (1 - g3 / 100);
-    const QString satir = QStringLiteral("(1-isk1/100.0)*(1-isk2/100.0)*(1-isk3/100.0)*(1-isk4/100.0)*(1-isk5/100.0)"
-                                         "*(1-isk6/100.0)");
+    // Each line is priced in kuruş as the order was written: the unit price after the discounts
+    // but the line's own (isk5) rounded, that discount on it rounded again, then times the
+    // quantity, then VAT. So the header's totals stay the sums of the amounts its lines show.
+    const QString birim = QStringLiteral("round(round(brutfiyat*%1*(1-isk1/100.0)*(1-isk2/100.0)*(1-isk3/100.0)"
+                                         "*(1-isk4/100.0)*(1-isk6/100.0), 2)*(1-isk5/100.0), 2)");
+    const QString net = QStringLiteral("round(%1*miktar, 2)").arg(birim.arg(QStringLiteral("(:f)")));
+    const QString satirNet = QStringLiteral("round(%1*miktar, 2)").arg(birim.arg(QStringLiteral("1")));
     const db::ResultSet t = m_db.query(
-        QStringLiteral("SELECT sum(brutfiyat*miktar) as Bruttutar,"
-                       " sum(miktar * brutfiyat * (1-(:f)*%1)) as iskonto,"
-                       " sum(miktar * brutfiyat * (:f)*%1*(kdv_orani/100.0)) as kdv,"
-                       " sum(miktar * brutfiyat * (1-%1)) as satiriskonto"
+        QStringLiteral("SELECT sum(round(brutfiyat*miktar, 2)) as Bruttutar,"
+                       " sum(%1) as nettutar,"
+                       " sum(round(%1*(100+kdv_orani)/100.0, 2) - %1) as kdv,"
+                       " sum(%2) as satirnet"
                        " from tb_siparisdetay WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no")
-            .arg(satir),
+            .arg(net, satirNet),
         {{QStringLiteral("f"), f},
          {QStringLiteral("cari_kodu"), m_baslik.str(0, QStringLiteral("cari_kodu"))},
          {QStringLiteral("siparis_no"), SiparisNo}});
-    const double brut = t.toDouble(0, QStringLiteral("Bruttutar"));
-    const double iskonto = t.toDouble(0, QStringLiteral("iskonto"));
-    const double kdv = t.toDouble(0, QStringLiteral("kdv"));
-    const double n = brut - t.toDouble(0, QStringLiteral("satiriskonto"));
-    const double t1 = g1 / 100 * n, t2 = g2 / 100 * (n - t1), t3 = g3 / 100 * (n - t1 - t2);
+    // Summed in whole kuruş so that the boxes add up exactly.
+    const std::int64_t brut = para::kurus(t.toDouble(0, QStringLiteral("Bruttutar")));
+    const std::int64_t ara = para::kurus(t.toDouble(0, QStringLiteral("nettutar")));
+    const std::int64_t kdv = para::kurus(t.toDouble(0, QStringLiteral("kdv")));
+    const double n = t.toDouble(0, QStringLiteral("satirnet"));
+    const double t1 = para::yuvarla(g1 / 100 * n);
+    const double t2 = para::yuvarla(g2 / 100 * (n - t1));
+    const double t3 = para::yuvarla(g3 / 100 * (n - t1 - t2));
     m_db.exec(QStringLiteral("UPDATE tb_siparis SET brut_toplam = :brut, iskonto = :iskonto, aratoplam = :ara,"
                              " kdv = :kdv, genel_toplam = :genel, genel_isk1t = :t1, genel_isk2t = :t2,"
                              " genel_isk3t = :t3 WHERE siparis_no = :siparis_no"),
-              {{QStringLiteral("brut"), brut},
-               {QStringLiteral("iskonto"), iskonto},
-               {QStringLiteral("ara"), brut - iskonto},
-               {QStringLiteral("kdv"), kdv},
-               {QStringLiteral("genel"), brut - iskonto + kdv},
+              {{QStringLiteral("brut"), para::tl(brut)},
+               {QStringLiteral("iskonto"), para::tl(brut - ara)},
+               {QStringLiteral("ara"), para::tl(ara)},
+               {QStringLiteral("kdv"), para::tl(kdv)},
+               {QStringLiteral("genel"), para::tl(ara + kdv)},
                {QStringLiteral("t1"), t1},
                {QStringLiteral("t2"), t2},
                {QStringLiteral("t3"), t3},

@@ -3,6 +3,7 @@
 // transfer may name), over the demo orders of dealer 1203 and over rows a case sets itself.
 
 #include "companydb/TestFixture.h"
+#include "core/Para.h"
 
 #include <gtest/gtest.h>
 
@@ -131,23 +132,28 @@ TEST_F(SiparisDetayProc, LinesOfAWaitingDemoOrderInLineOrderWithProductAndBalanc
 
 // A line set up by the case: the net price follows the discounts as they stand now, the general
 // discounts reach only the footer's discounted amount and VAT, and their sums are the header's.
+// Everything in kuruş as the order is written: the unit price rounded after every discount but the
+// line's own (isk5), then after that one, then the amounts.
 TEST_F(SiparisDetayProc, NetPriceAndFooterAmountsFollowTheDiscountsAsTheyStandNow)
 {
     const qlonglong no = waitingOrder();
     fx.db().exec("DELETE FROM tb_siparisdetay WHERE siparis_no = :N AND SIRA > 1", {{"N", no}});
     fx.db().exec("UPDATE tb_siparisdetay SET brutfiyat = 200, miktar = 3, isk1 = 10, isk2 = 5, isk3 = 0, isk4 = 2.5,"
-                 " isk5 = 0, isk6 = 1, netfiyat = 1, nettoplam = 1, KDV_ORANI = 18 WHERE siparis_no = :N",
+                 " isk5 = 7, isk6 = 1, netfiyat = 1, nettoplam = 1, KDV_ORANI = 18 WHERE siparis_no = :N",
                  {{"N", no}});
     fx.db().exec("UPDATE tb_siparis SET genel_isk1o = 10, genel_isk2o = 0, genel_isk3o = 5 WHERE siparis_no = :N", {{"N", no}});
     const db::ResultSet l = lines(no);
     ASSERT_EQ(l.rowCount(), 1);
-    const double net = 200 * 0.9 * 0.95 * 0.975 * 0.99;
-    const double general = 0.9 * 0.95;
-    EXPECT_NEAR(l.toDouble(0, "netfiyat"), net, 1e-9);
-    EXPECT_NEAR(l.toDouble(0, "nettoplam"), net * 3, 1e-9);
-    EXPECT_NEAR(l.toDouble(0, "tutar"), 600, 1e-9);
-    EXPECT_NEAR(l.toDouble(0, "iskonto_yapilmis_tutar"), net * 3 * general, 1e-9);
-    EXPECT_NEAR(l.toDouble(0, "kdv_tutar"), net * 3 * general * 0.18, 1e-9);
+    const auto kurus = [&](const char *kolon) { return para::kurus(l.toDouble(0, kolon)); };
+    // 200 × 0.9 × 0.95 × 0.975 × 0.99 = 165.05775 → 165.06; × 0.93 = 153.5058 → 153.51 (not the
+    // 153.50 of one rounding at the end).
+    EXPECT_EQ(kurus("netfiyat"), 15351);
+    EXPECT_EQ(kurus("nettoplam"), 46053);
+    EXPECT_EQ(kurus("tutar"), 60000);
+    // With the general factor 0.9 × 0.95: 141.12437625 → 141.12; × 0.93 = 131.2416 → 131.24; × 3.
+    EXPECT_EQ(kurus("iskonto_yapilmis_tutar"), 39372);
+    // 393.72 × 1.18 = 464.5896 → 464.59.
+    EXPECT_EQ(kurus("kdv_tutar"), 7087);
     EXPECT_DOUBLE_EQ(l.toDouble(0, "genel_isk1"), 10);
     EXPECT_DOUBLE_EQ(l.toDouble(0, "genel_isk3"), 5);
     EXPECT_DOUBLE_EQ(l.toDouble(0, "isk4"), 2.5); // a fraction of a percent stays

@@ -11,6 +11,7 @@
 #include "common/BildirimSesi.h"
 #include "common/PopupMessage.h"
 #include "common/grid/GridView.h"
+#include "core/Para.h"
 #include "login/SevkiyatYerleri.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "orders/SiparisTakipSayfasi.h"
@@ -480,9 +481,15 @@ TEST(SiparisOnay, ADealersOrderReachesTheQueueIsLockedRefusedAndUnlocked)
         return kalemler.model()->index(0, kalemler.gridModel()->gridLayout().indexOf(QLatin1String(alan))).data().toString();
     };
     EXPECT_EQ(kalemHucresi("miktar"), QStringLiteral("3"));
+    // In kuruş, and the order's "Ara Toplam" and "Genel Toplam" are the line's amounts.
     const db::ResultSet satir = fx.companyDb.db().query(
-        QStringLiteral("select netfiyat, nettoplam from tb_siparisdetay where siparis_no=:n"), {{QStringLiteral("n"), no}});
-    EXPECT_NEAR(satir.toDouble(0, "nettoplam"), satir.toDouble(0, "netfiyat") * 3, 0.005);
+        QStringLiteral("select d.netfiyat, d.nettoplam, d.kdvli_toplam, o.aratoplam, o.genel_toplam"
+                       " from tb_siparisdetay d join tb_siparis o on o.siparis_no = d.siparis_no where d.siparis_no=:n"),
+        {{QStringLiteral("n"), no}});
+    const auto kurus = [&](const char *alan) { return para::kurus(satir.toDouble(0, QLatin1String(alan))); };
+    EXPECT_EQ(kurus("nettoplam"), para::kurus(para::tl(kurus("netfiyat")) * 3));
+    EXPECT_EQ(kurus("aratoplam"), kurus("nettoplam"));
+    EXPECT_EQ(kurus("genel_toplam"), kurus("kdvli_toplam"));
     ekranGoruntusu(onaylanmis, QStringLiteral("14_bayi_onaylanmis_siparisler"));
     const db::ResultSet erp = fx.companyDb.db().query(
         QStringLiteral("SELECT m.FATIRS_NO, (SELECT COUNT(*) FROM TBLSIPATRA t WHERE t.FISNO = m.FATIRS_NO"

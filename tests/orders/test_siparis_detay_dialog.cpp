@@ -10,6 +10,7 @@
 #include "common/grid/GridView.h"
 #include "common/grid/TurkishNumberFormat.h"
 #include "common/HataYakalayici.h"
+#include "core/Para.h"
 #include "db/DbError.h"
 #include "erp/EmbeddedErp.h"
 
@@ -25,9 +26,36 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <cstdint>
 #include <functional>
 
 namespace {
+
+// An order's lines priced in whole kuruş as the order is written: the unit price after every
+// discount but the line's own (isk5) rounded, that discount on it rounded again, the line amount
+// and its VAT-inclusive amount rounded; `f` is the general discount factor in the unit price.
+struct KurusToplam {
+    std::int64_t brut = 0, net = 0, kdv = 0, satirNet = 0; // satirNet: without the general discounts
+};
+KurusToplam kurusToplam(const db::ResultSet &k, double f)
+{
+    KurusToplam t;
+    for (int r = 0; r < k.rowCount(); ++r) {
+        const auto isk = [&](int i) { return 1 - k.toDouble(r, QStringLiteral("isk%1").arg(i)) / 100; };
+        const double miktar = k.toDouble(r, "miktar"), brutFiyat = k.toDouble(r, "brutfiyat");
+        const auto satirNeti = [&](double carpan) {
+            const double birim =
+                para::yuvarla(para::yuvarla(brutFiyat * carpan * isk(1) * isk(2) * isk(3) * isk(4) * isk(6)) * isk(5));
+            return para::kurus(birim * miktar);
+        };
+        const std::int64_t net = satirNeti(f);
+        t.brut += para::kurus(brutFiyat * miktar);
+        t.net += net;
+        t.kdv += para::kurus(para::tl(net) * (100 + k.toDouble(r, "KDV_ORANI")) / 100) - net;
+        t.satirNet += satirNeti(1);
+    }
+    return t;
+}
 
 class SiparisDetayDialogTest : public SirketTestOrtami {
 protected:
@@ -182,30 +210,103 @@ TEST_F(SiparisDetayDialogTest, DeletingALineRecomputesEveryTotal)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tb_siparisdetay WHERE inckeyno = :K", {{"K", silinen}}).toLongLong(), 0);
     EXPECT_EQ(d->cxGrid1DBTableView1->model()->rowCount(), once - 1);
 
-    const db::ResultSet k = db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
-    double brut = 0, iskonto = 0, kdv = 0, satirIsk = 0;
-    for (int r = 0; r < k.rowCount(); ++r) {
-        double carpan = 1;
-        for (int i = 1; i <= 6; ++i)
-            carpan *= 1 - k.toDouble(r, QStringLiteral("isk%1").arg(i)) / 100;
-        const double b = k.toDouble(r, "brutfiyat") * k.toDouble(r, "miktar");
-        brut += b;
-        iskonto += b * (1 - 0.9 * carpan);
-        kdv += b * 0.9 * carpan * k.toDouble(r, "KDV_ORANI") / 100;
-        satirIsk += b * (1 - carpan);
+    // Every total in whole kuruş, priced line by line with the general discount factor 0.9.
+    const KurusToplam t =
+        kurusToplam(db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}}), 0.9);
+    const auto toplam = [&](const char *kolon) { return para::kurus(alan(kolon).toDouble()); };
+    EXPECT_EQ(toplam("brut_toplam"), t.brut);
+    EXPECT_EQ(toplam("iskonto"), t.brut - t.net);
+    EXPECT_EQ(toplam("aratoplam"), t.net);
+    EXPECT_EQ(toplam("kdv"), t.kdv);
+    EXPECT_GT(t.kdv, 0);
+    EXPECT_EQ(toplam("genel_toplam"), t.net + t.kdv);
+    EXPECT_EQ(toplam("genel_isk1t"), para::kurus(0.1 * para::tl(t.satirNet)));
+    EXPECT_EQ(toplam("genel_isk2t"), 0);
+    EXPECT_EQ(d->edtAraToplam->text(), para::tutarYaz(t.net));
+    EXPECT_EQ(d->edtGenelToplam->text(), para::tutarYaz(t.net + t.kdv));
+}
+
+// An order as the basket writes it, lines with their own discount among them: recomputing its
+// totals in the dialog changes none of them by a kuruş. A line at a special price is written with
+// that price as its gross price while the basket's gross total is on the list price; the dialog's
+// "Brüt Tutar" is that of the gross prices its lines show, and every amount after the discounts
+// stays as written.
+TEST_F(SiparisDetayDialogTest, RecomputingAFreshlyWrittenOrderKeepsItsTotals)
+{
+    const db::ResultSet urunler = db().query("SELECT DISTINCT stok_kodu FROM tb_siparisdetay WHERE cari_kodu = '1203'"
+                                             " ORDER BY stok_kodu LIMIT 4");
+    ASSERT_EQ(urunler.rowCount(), 4);
+    struct Satir {
+        double miktar, cepIsk, ozelFiyat;
+    };
+    const struct {
+        const char *durum;
+        Satir satirlar[4];
+        bool brutYazildigiGibi; // no special price: the gross total is the same on both sides
+    } cases[] = {
+        {"own discounts", {{7, 3.5, 0}, {13, 0, 0}, {3, 7.25, 0}, {11, 12.5, 0}}, true},
+        {"a special price", {{7, 3.5, 0}, {9, 0, 123.456}, {3, 7.25, 0}, {11, 12.5, 0}}, false},
+    };
+    const char *kolonlar[] = {"brut_toplam", "iskonto", "aratoplam", "kdv", "genel_toplam",
+                              "genel_isk1t", "genel_isk2t", "genel_isk3t"};
+    const auto basliktakiler = [&] {
+        std::vector<std::int64_t> out;
+        for (const char *kolon : kolonlar)
+            out.push_back(para::kurus(alan(kolon).toDouble()));
+        return out;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.durum);
+        db().exec("DELETE FROM tb_sepet WHERE cari_kodu = '1203'");
+        for (int r = 0; r < 4; ++r)
+            db().exec("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,"
+                      " OZELFIYAT, sp_onay) VALUES ('1203', :S, :M, 'H', '', 2, :C, :O, 1)",
+                      {{"S", urunler.str(r, 0)}, {"M", c.satirlar[r].miktar}, {"C", c.satirlar[r].cepIsk},
+                       {"O", c.satirlar[r].ozelFiyat}});
+        db::StoredProc sp(db(), "ap_SiparisKaydetDepo");
+        sp.in("@CARIKOD", QStringLiteral("1203"))
+            .in("@PLASIYERMI", QStringLiteral("H"))
+            .in("@PLASIYERKODU", QString())
+            .in("@TERMINALNO", 2, db::DbType::Integer)
+            .in("@TUMU", true, db::DbType::Boolean)
+            .in("@SIPARISNOT", QString())
+            .in("@SEVKTIPI", QStringLiteral("BVAR"))
+            .in("@SEVKFIRMA", QStringLiteral("KARGO"))
+            .in("@NAKLIYE", false, db::DbType::Boolean)
+            .in("@SUBEKODU", QStringLiteral("1"))
+            .in("@GONDERENID", QStringLiteral("1203"))
+            .out("@MESAJ", db::DbType::String);
+        sp.execute();
+        no = db().scalar("SELECT MAX(siparis_no) FROM tb_siparis").toLongLong();
+        const db::ResultSet k = db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
+        ASSERT_EQ(k.rowCount(), 4);
+        EXPECT_GT(db().scalar("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :N AND isk5 > 0", {{"N", no}}).toInt(), 0);
+
+        const std::vector<std::int64_t> yazilan = basliktakiler();
+        EXPECT_GT(yazilan[4], 0);
+        auto d = ac();
+        d->actAltHesapExecute();
+        const std::vector<std::int64_t> hesaplanan = basliktakiler();
+        const KurusToplam t = kurusToplam(k, 1);
+        for (size_t i = 0; i < yazilan.size(); ++i) {
+            if (i < 2 && !c.brutYazildigiGibi)
+                continue;
+            EXPECT_EQ(hesaplanan[i], yazilan[i]) << kolonlar[i];
+        }
+        EXPECT_EQ(hesaplanan[0], t.brut);
+        EXPECT_EQ(hesaplanan[1], t.brut - t.net);
+        // The lines' own amounts as the order wrote them are the header's, and what the dialog shows.
+        std::int64_t netler = 0, kdvliler = 0;
+        for (int r = 0; r < k.rowCount(); ++r) {
+            netler += para::kurus(k.toDouble(r, "nettoplam"));
+            kdvliler += para::kurus(k.toDouble(r, "kdvli_toplam"));
+        }
+        EXPECT_EQ(hesaplanan[2], netler);
+        EXPECT_EQ(hesaplanan[4], kdvliler);
+        EXPECT_EQ(t.net, netler);
+        d = ac();
+        EXPECT_EQ(d->edtGenelToplam->text(), para::tutarYaz(kdvliler));
     }
-    const auto toplam = [&](const char *kolon) { return alan(kolon).toDouble(); };
-    EXPECT_NEAR(toplam("brut_toplam"), brut, 0.005);
-    EXPECT_NEAR(toplam("iskonto"), iskonto, 0.005);
-    EXPECT_NEAR(toplam("aratoplam"), brut - iskonto, 0.005);
-    EXPECT_NEAR(toplam("kdv"), kdv, 0.005);
-    EXPECT_GT(kdv, 0);
-    EXPECT_NEAR(toplam("genel_toplam"), brut - iskonto + kdv, 0.005);
-    EXPECT_NEAR(toplam("genel_isk1t"), 0.1 * (brut - satirIsk), 0.005);
-    EXPECT_NEAR(toplam("genel_isk2t"), 0, 0.005);
-    EXPECT_EQ(d->edtAraToplam->text(), TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), brut - iskonto));
-    EXPECT_EQ(d->edtGenelToplam->text(),
-              TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), brut - iskonto + kdv));
 }
 
 // The line edit dialog: the quantity and discounts stored with the totals they lead to, the price
@@ -216,6 +317,7 @@ TEST_F(SiparisDetayDialogTest, EditingALineStoresItWithTheTotalsOrNothing)
         return db().scalar(QStringLiteral("SELECT %1 FROM tb_siparisdetay WHERE inckeyno = :K").arg(QLatin1String(kolon)),
                            {{"K", anahtar}}).toDouble();
     };
+    db().exec("UPDATE tb_siparis SET genel_isk1o = 0, genel_isk2o = 0, genel_isk3o = 0 WHERE siparis_no = :N", {{"N", no}});
     // Without the setting a double-click changes nothing.
     {
         auto d = ac();
@@ -238,6 +340,7 @@ TEST_F(SiparisDetayDialogTest, EditingALineStoresItWithTheTotalsOrNothing)
         g.edtMiktar->setValue(3);
         g.edtIsk[0]->setValue(12.5);
         g.edtIsk[3]->setValue(2);
+        g.edtIsk[4]->setValue(3.5);
         g.grab().save(QDir::temp().filePath("siparis_guncelleme.png"));
         g.btnGuncelle->click();
         EXPECT_EQ(g.result(), QDialog::Accepted);
@@ -247,17 +350,34 @@ TEST_F(SiparisDetayDialogTest, EditingALineStoresItWithTheTotalsOrNothing)
     EXPECT_EQ(kalem("isk1", anahtar), 12.5);
     EXPECT_EQ(kalem("isk4", anahtar), 2);
     EXPECT_EQ(kalem("brutfiyat", anahtar), brutFiyat);
-    // The line's stored net price and amounts follow, as the dealer's pages and the grade read them.
-    const double yeniNet = brutFiyat * 0.875 * (1 - kalem("isk2", anahtar) / 100) * (1 - kalem("isk3", anahtar) / 100)
-                           * 0.98 * (1 - kalem("isk5", anahtar) / 100) * (1 - kalem("isk6", anahtar) / 100);
-    EXPECT_NEAR(kalem("netfiyat", anahtar), yeniNet, 0.00005);
-    EXPECT_NEAR(kalem("nettoplam", anahtar), yeniNet * 3, 0.005);
-    EXPECT_NEAR(kalem("kdvli_toplam", anahtar), yeniNet * 3 * (100 + kalem("KDV_ORANI", anahtar)) / 100, 0.01);
-    const double brut = db().scalar("SELECT SUM(brutfiyat * miktar) FROM tb_siparisdetay WHERE siparis_no = :N",
-                                    {{"N", no}}).toDouble();
-    EXPECT_NEAR(alan("brut_toplam").toDouble(), brut, 0.005);
-    EXPECT_NEAR(alan("aratoplam").toDouble(), brut - alan("iskonto").toDouble(), 0.005);
-    EXPECT_EQ(d->edtBrut->text(), TurkishNumberFormat::format(QStringLiteral(",0.00;-,0.00"), brut));
+    // The line's stored net price and amounts follow in kuruş, as the order priced them and as the
+    // dealer's pages and the grade read them: the line's own discount (isk5) on the unit price
+    // already rounded after the others.
+    const double yeniNet = para::yuvarla(
+        para::yuvarla(brutFiyat * 0.875 * (1 - kalem("isk2", anahtar) / 100) * (1 - kalem("isk3", anahtar) / 100) * 0.98
+                      * (1 - kalem("isk6", anahtar) / 100))
+        * (1 - kalem("isk5", anahtar) / 100));
+    const std::int64_t yeniNetToplam = para::kurus(yeniNet * 3);
+    EXPECT_EQ(para::kurus(kalem("netfiyat", anahtar)), para::kurus(yeniNet));
+    EXPECT_EQ(para::kurus(kalem("nettoplam", anahtar)), yeniNetToplam);
+    EXPECT_EQ(para::kurus(kalem("kdvli_toplam", anahtar)),
+              para::kurus(para::tl(yeniNetToplam) * (100 + kalem("KDV_ORANI", anahtar)) / 100));
+    // The header is the sum of what its lines show, to the kuruş, "Ara Toplam" among them.
+    const db::ResultSet k = db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
+    std::int64_t netler = 0, kdvliler = 0;
+    for (int r = 0; r < k.rowCount(); ++r) {
+        netler += para::kurus(k.toDouble(r, "nettoplam"));
+        kdvliler += para::kurus(k.toDouble(r, "kdvli_toplam"));
+    }
+    const KurusToplam t = kurusToplam(k, 1);
+    EXPECT_EQ(t.net, netler);
+    EXPECT_EQ(para::kurus(alan("brut_toplam").toDouble()), t.brut);
+    EXPECT_EQ(para::kurus(alan("iskonto").toDouble()), t.brut - netler);
+    EXPECT_EQ(para::kurus(alan("aratoplam").toDouble()), netler);
+    EXPECT_EQ(para::kurus(alan("kdv").toDouble()), kdvliler - netler);
+    EXPECT_EQ(para::kurus(alan("genel_toplam").toDouble()), kdvliler);
+    EXPECT_EQ(d->edtBrut->text(), para::tutarYaz(t.brut));
+    EXPECT_EQ(d->edtGenelToplam->text(), para::tutarYaz(kdvliler));
     EXPECT_TRUE(seam.shown.isEmpty()) << gosterilen().join(" | ").toStdString();
 
     // A failure of the totals leaves the line as it was.
@@ -356,19 +476,12 @@ TEST_F(SiparisDetayDialogTest, FooterSumsFollowTheLinesAndMatchTheTotals)
     const int brut = m->gridLayout().indexOf("brutfiyat"), net = m->gridLayout().indexOf("nettoplam"),
               kdv = m->gridLayout().indexOf("stok_bakiye");
     const auto beklenen = [&] {
-        const db::ResultSet k = db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}});
-        double b = 0, n = 0, v = 0;
-        for (int r = 0; r < k.rowCount(); ++r) {
-            double carpan = 0.9 * 0.95;
-            for (int i = 1; i <= 6; ++i)
-                carpan *= 1 - k.toDouble(r, QStringLiteral("isk%1").arg(i)) / 100;
-            const double satir = k.toDouble(r, "brutfiyat") * k.toDouble(r, "miktar");
-            b += satir;
-            n += satir * carpan;
-            v += satir * carpan * k.toDouble(r, "KDV_ORANI") / 100;
-        }
-        const auto f = [](double x) { return TurkishNumberFormat::format(QStringLiteral("#,##0.00"), x); };
-        return QStringList{f(b), f(n), QStringLiteral("KDV ") + f(v)};
+        const KurusToplam t =
+            kurusToplam(db().query("SELECT * FROM tb_siparisdetay WHERE siparis_no = :N", {{"N", no}}), 0.9 * 0.95);
+        const auto f = [](std::int64_t x) {
+            return TurkishNumberFormat::format(QStringLiteral("#,##0.00"), para::tl(x));
+        };
+        return QStringList{f(t.brut), f(t.net), QStringLiteral("KDV ") + f(t.kdv)};
     };
     const auto ayak = [&] {
         EXPECT_TRUE(g->footer()->isVisible());
