@@ -24,6 +24,6 @@ void TfrmListeMain::BakiyeIslemSayfalariniKur()
     // The dispatch note and the order closing dialogs come with their own work; until then a
     // double-click only reloads the list.
     bakiyeIslem->sevkIrsaliyesi = nullptr;
-    bakiyeIslem->siparisKapat = nullptr;
+    bakiyeIslem->siparisKapat = [this](const QString &cariKod) { SiparisKapatmaAc(cariKod); };
     sevkeHazir->sevkIrsaliyesi = nullptr;
 }

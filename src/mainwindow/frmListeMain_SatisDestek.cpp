@@ -19,20 +19,18 @@
 
 #include <memory>
 
-namespace {
-
 // The ERP that ships with the embedded back end. It works through the company connection, which
 // attaches the ERP file: the transfer holds a write transaction there, and SQLite locks the
 // attached file with it, so a second connection on that file could not save the document. Another
 // back end has no ERP kernel here; the transfer then stops with the kernel's message.
-erp::KernelFactory GomuluErpKur(const TDataListeModul &data, const TProperties &properties)
+erp::KernelFactory TfrmListeMain::ErpCekirdegi() const
 {
-    if (!properties.GomuluVeritabani().isEmpty() && data.dbSirket.isOpen())
-        return erp::EmbeddedErp(data.dbSirket, properties.AktarimSirketi).kernelFactory();
+    if (erpCekirdegi)
+        return erpCekirdegi();
+    if (m_data && !m_properties->GomuluVeritabani().isEmpty() && m_data->dbSirket.isOpen())
+        return erp::EmbeddedErp(m_data->dbSirket, m_properties->AktarimSirketi).kernelFactory();
     return []() -> std::unique_ptr<erp::Kernel> { throw erp::ErpError(QStringLiteral("Netsis bağlantısı yok")); };
 }
-
-} // namespace
 
 void TfrmListeMain::SatisDestekSayfalariniKur()
 {
@@ -60,8 +58,7 @@ void TfrmListeMain::SatisDestekSayfalariniKur()
     };
     m_siparisOnay->hataBildir = [this](const std::exception &e) { HataIsle(e); };
     m_siparisOnay->siparisDetay = [this](const QString &siparisNo) {
-        TFrmSiparisDetay dialog(m_data->dbSirket, m_user, *m_properties, erpCekirdegi ? erpCekirdegi() : GomuluErpKur(*m_data, *m_properties),
-                                this);
+        TFrmSiparisDetay dialog(m_data->dbSirket, m_user, *m_properties, ErpCekirdegi(), this);
         dialog.SiparisNo = siparisNo.toLongLong();
         if (siparisDetayGoster)
             siparisDetayGoster(dialog);

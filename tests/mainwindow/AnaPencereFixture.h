@@ -14,9 +14,12 @@
 #include "mainwindow/frmListeMain.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 inline QApplication &testApp()
@@ -168,3 +171,26 @@ public:
     ScopedMessageSeam messageScope{&messages};
     std::unique_ptr<TfrmListeMain> frm;
 };
+
+// Runs tetik and, once a modal window of type T is on screen, hands it to adim; a window still
+// open afterwards is cancelled. Whether such a window showed.
+template <typename T>
+bool modalPencereIle(const std::function<void()> &tetik, const std::function<void(T &)> &adim)
+{
+    bool acildi = false;
+    QTimer bekle;
+    bekle.setInterval(10);
+    QObject::connect(&bekle, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dlg || acildi)
+            return;
+        acildi = true;
+        adim(*dlg);
+        if (dlg->isVisible())
+            dlg->done(QDialog::Rejected);
+    });
+    bekle.start();
+    tetik();
+    QCoreApplication::processEvents();
+    return acildi;
+}
