@@ -4,11 +4,11 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace siparissecim {
@@ -105,8 +105,8 @@ protected:
         if (olay->type() != QEvent::KeyPress)
             return false;
         const int tus = static_cast<QKeyEvent *>(olay)->key();
-        // A button keeps Enter as its own press; the grid keeps it for its rows.
-        if ((tus != Qt::Key_Return && tus != Qt::Key_Enter) || qobject_cast<QAbstractButton *>(hedef)
+        // A push button keeps Enter as its own press; the grid keeps it for its rows.
+        if ((tus != Qt::Key_Return && tus != Qt::Key_Enter) || qobject_cast<QPushButton *>(hedef)
             || qobject_cast<QAbstractItemView *>(hedef))
             return false;
         auto *pencere = qobject_cast<QWidget *>(parent());

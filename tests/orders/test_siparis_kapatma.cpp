@@ -277,6 +277,10 @@ TEST_F(SiparisKapatmaListeTest, EnterMovesToTheNextControl)
     EXPECT_EQ(d->focusWidget(), d->edtCariKodu);
     QTest::keyClick(d->edtCariKodu, Qt::Key_Enter);
     EXPECT_EQ(d->focusWidget(), d->cmbSubeKodu);
+    QTest::keyClick(d->cmbSubeKodu, Qt::Key_Return);
+    EXPECT_EQ(d->focusWidget(), d->chkSiparisBakiyeIslem);
+    QTest::keyClick(d->chkSiparisBakiyeIslem, Qt::Key_Return);
+    EXPECT_EQ(d->focusWidget(), d->btnStokGetir);
 }
 
 // Lookups fill their box; a lookup closed without a choice leaves it.

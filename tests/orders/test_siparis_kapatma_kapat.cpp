@@ -160,24 +160,28 @@ TEST_F(SiparisKapatmaTest, ClosesLinesOfTwoOrdersEachAgainstItsOwnOrder)
     EXPECT_FALSE(listelenen(*d).contains(b));
 }
 
-// A quote in the order number, the customer code or the product code is a character of the value:
-// the right line is closed, and a line whose values hold the quote doubled is not touched.
+// A quote in the order number, the customer code and the product code is a character of the
+// value: the right line is closed, and a line whose values hold the quote doubled is not touched.
 TEST_F(SiparisKapatmaTest, QuotesInTheValuesCloseTheRightLineOnly)
 {
-    const QString urun = db().scalar("SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_ID LIMIT 1").toString();
-    const QString no = QStringLiteral("S'Q-0001"), cari = QStringLiteral("O'NEIL");
-    const QString esNo = QStringLiteral("S''Q-0001"), esCari = QStringLiteral("O''NEIL");
-    for (const auto &[fisno, musteri] : {std::pair{no, cari}, std::pair{esNo, esCari}}) {
+    const QString no = QStringLiteral("S'Q-0001"), cari = QStringLiteral("O'NEIL"), urun = QStringLiteral("AB'C-01");
+    const QString esNo = QStringLiteral("S''Q-0001"), esCari = QStringLiteral("O''NEIL"), esUrun = QStringLiteral("AB''C-01");
+    struct Siparis {
+        QString fisno, musteri, stok;
+    };
+    for (const Siparis &s : {Siparis{no, cari, urun}, Siparis{esNo, esCari, esUrun}}) {
+        db().exec("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, MARKA) VALUES (:S, 'TIRNAKLI URUN', 'BOSCH')", {{"S", s.stok}});
         db().exec("INSERT INTO TBLSIPAMAS (FATIRS_NO, FTIRSIP, CARI_KODU, SUBE_KODU, TARIH, TIPI) VALUES (:F, '6', :C, 0, '2026-12-01', 2)",
-                  {{"F", fisno}, {"C", musteri}});
+                  {{"F", s.fisno}, {"C", s.musteri}});
         for (int kn : {1, 2}) {
+            const db::Params p{{"F", s.fisno}, {"K", kn}, {"S", s.stok}, {"C", s.musteri}};
             db().exec("INSERT INTO TBLSIPATRA (FISNO, STHAR_FTIRSIP, STRA_SIPKONT, STOK_KODU, STHAR_TARIH, STHAR_GCKOD,"
                       " STHAR_HTUR, STHAR_GCMIK, FIRMA_DOVTUT, STHAR_ACIKLAMA, STHAR_CARIKOD, SUBE_KODU)"
                       " VALUES (:F, '6', :K, :S, '2026-12-01', 'C', 'H', 5, 1, :C, :C, 0)",
-                      {{"F", fisno}, {"K", kn}, {"S", urun}, {"C", musteri}});
+                      p);
             db().exec("INSERT INTO TBLSTHAR (FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_GCMIK, STHAR_CARIKOD, STHAR_GCKOD,"
                       " STHAR_SIPNUM, STRA_SIPKONT) VALUES ('I1', '3', :S, 1, :C, 'C', :F, :K)",
-                      {{"F", fisno}, {"K", kn}, {"S", urun}, {"C", musteri}});
+                      p);
         }
     }
     const auto once = satirDurumlari();
@@ -188,6 +192,7 @@ TEST_F(SiparisKapatmaTest, QuotesInTheValuesCloseTheRightLineOnly)
     const qlonglong hedef = d->qryMusteriSiparis().toInt(1, "INCKEYNO");
     ASSERT_EQ(d->qryMusteriSiparis().toInt(1, "STRA_SIPKONT"), 2);
     EXPECT_EQ(d->qryMusteriSiparis().str(1, "STHAR_ACIKLAMA"), cari);
+    EXPECT_EQ(d->qryMusteriSiparis().str(1, "STOK_KODU"), urun);
     sec(*d, {hedef});
     seam.answers = {true};
     d->btnEvetClick();
