@@ -347,6 +347,29 @@ TEST_F(SiparisKapatmaTest, AnErpFailurePartWayLeavesEachLineWhole)
     baglantilarKapali();
 }
 
+// The lines are closed in the order they were selected, not in the order of the list: selected
+// last to first, a failure at the middle line leaves the last line closed and the first open.
+TEST_F(SiparisKapatmaTest, ClosesInTheOrderOfTheSelection)
+{
+    const QList<qlonglong> satirlar = teslimliAcikSatirlar().mid(0, 3);
+    ASSERT_EQ(satirlar.size(), 3);
+    db().exec(QStringLiteral("CREATE TRIGGER erp.tr_test_kilit BEFORE UPDATE ON TBLSIPATRA WHEN old.INCKEYNO = %1"
+                             " BEGIN SELECT RAISE(ABORT, 'Satır kilitli'); END")
+                  .arg(satirlar[1]));
+    QStringList bildirilen;
+    hata::IsleyiciKapsami kapsam([&](const std::exception &e) { bildirilen << QString::fromUtf8(e.what()); });
+    auto d = cariListesi(QStringLiteral("1203"));
+    sec(*d, {satirlar[2], satirlar[1], satirlar[0]});
+    seam.answers = {true};
+    d->btnEvetClick();
+    ASSERT_EQ(bildirilen.size(), 1);
+    EXPECT_TRUE(bildirilen[0].endsWith(QStringLiteral("\nKapatılan satır sayısı: 1"))) << bildirilen[0].toStdString();
+    EXPECT_EQ(htur(satirlar[2]), QStringLiteral("K"));
+    EXPECT_EQ(htur(satirlar[1]), QStringLiteral("H"));
+    EXPECT_EQ(htur(satirlar[0]), QStringLiteral("H"));
+    baglantilarKapali();
+}
+
 // A second closing of lines closed already (a list read before the first) succeeds and keeps the
 // first closing time.
 TEST_F(SiparisKapatmaTest, ClosingAClosedLineAgainFailsOnNothing)
