@@ -4,6 +4,8 @@ namespace companydb::demo {
 
 namespace {
 
+QString day(const QDate &date) { return date.toString(Qt::ISODate); }
+
 // The company orders the demo shows as transferred (onaylanmis 'E', entegre_no their ERP number)
 // as the transfer leaves them in the ERP: a sales order header whose description is the company
 // order number, for the account the order posts to, dated the day of the transfer; its lines in
@@ -51,6 +53,60 @@ void writeTransferredOrders(const Context &ctx)
         " ORDER BY o.siparis_no"));
 }
 
+// Orders of the other branches for the first dealers: on each of branches 1 and 2 one order of
+// three lines, the first not delivered yet, the second partly delivered, the third partly
+// delivered and then closed by sales support (closing time in YEDEK17; its stock movements are
+// marked once the dispatch notes exist), so both closing dialogs list lines of every branch.
+void writeBranchOrders(const Context &ctx)
+{
+    const qlonglong products = ctx.db.scalarInt(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT"));
+    if (products <= 0)
+        return;
+    std::vector<QString> dealers;
+    {
+        sqlite::Statement list(ctx.db, QStringLiteral("SELECT cari_kod FROM tb_carisabit ORDER BY cari_kod LIMIT 4"));
+        while (list.step())
+            dealers.push_back(list.columnText(0));
+    }
+    sqlite::Statement insert(ctx.db, QStringLiteral(
+        "INSERT INTO erp.TBLSIPATRA (FISNO, STHAR_FTIRSIP, STRA_SIPKONT, STOK_KODU, STHAR_TARIH, STHAR_TESTAR,"
+        " STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK, STHAR_GCMIK2, FIRMA_DOVTUT, STHAR_NF, STHAR_BF, STHAR_SATISK,"
+        " STHAR_DOVTIP, STHAR_ACIKLAMA, STHAR_CARIKOD, SUBE_KODU, DEPO_KODU, YEDEK17)"
+        " SELECT ?1, '6', ?2, s.STOK_KODU, ?3, ?4, 'C', ?5, ?6, ?6, ?7,"
+        "  ROUND(s.LISTE_FIAT * IFNULL(v.DOVIZ_DEGER, 1) * 0.62, 2), ROUND(s.LISTE_FIAT * IFNULL(v.DOVIZ_DEGER, 1), 2),"
+        "  38, 0, ?8, ?8, ?9, ?9 + 1, ?10"
+        " FROM TB_STOKSABIT s LEFT JOIN TB_DOVIZ v ON v.DOVIZ_ID = s.DOVIZ_TIPI WHERE s.STOK_ID = ?11"));
+    for (int d = 0; d < int(dealers.size()); ++d) {
+        for (int branch = 1; branch <= 2; ++branch) {
+            const QDate date = ctx.today.addDays(-(2 + d + branch));
+            const QString fisno = QStringLiteral("SB%1%2").arg(branch).arg(d + 1, 5, 10, QLatin1Char('0'));
+            for (int line = 1; line <= 3; ++line) {
+                const int quantity = 4 + (d + line) % 5;
+                const bool closed = line == 3;
+                insert.bind(1, fisno).bind(2, line).bind(3, day(date)).bind(4, day(date.addDays(3)))
+                    .bind(5, closed ? QStringLiteral("K") : QStringLiteral("H")).bind(6, quantity).bind(7, line - 1)
+                    .bind(8, dealers[size_t(d)]).bind(9, branch);
+                if (closed)
+                    insert.bind(10, day(ctx.today.addDays(-1)) + QStringLiteral(" 16:30:00"));
+                else
+                    insert.bindNull(10);
+                insert.bind(11, qlonglong(1 + (d * 37 + branch * 11 + line * 7) % products));
+                insert.run();
+            }
+        }
+    }
+}
+
+// The stock movements delivered against an order line that sales support closed afterwards.
+void markClosedOrderMovements(const Context &ctx)
+{
+    ctx.db.exec(QStringLiteral(
+        "UPDATE erp.TBLSTHAR SET STHAR_SIP_TURU = 'K'"
+        " WHERE STHAR_GCKOD = 'C' AND EXISTS (SELECT 1 FROM erp.TBLSIPATRA p WHERE p.FISNO = TBLSTHAR.STHAR_SIPNUM"
+        "  AND p.STRA_SIPKONT = TBLSTHAR.STRA_SIPKONT AND p.STOK_KODU = TBLSTHAR.STOK_KODU AND p.STHAR_GCKOD = 'C'"
+        "  AND p.STHAR_HTUR = 'K' AND p.YEDEK17 IS NOT NULL)"));
+}
+
 // Every series in which the demo numbered documents (one letter and 14 digits) continues after
 // its highest number, so the next number the ERP hands out is new.
 void continueSeries(const Context &ctx)
@@ -65,13 +121,15 @@ void continueSeries(const Context &ctx)
 
 } // namespace
 
-// The ERP side of the demo dealers' orders: an order header and its extra descriptions for every
-// customer order whose lines the product details wrote, and for every order with delivered
-// quantities one dispatch note whose stock movements name the order lines they delivered. Open,
-// partly delivered and closed orders follow from the lines' own quantities and state. Then the
-// company orders shown as transferred, and the series counters past every demo number.
+// The ERP side of the demo dealers' orders: first the orders of the other branches, then an order
+// header and its extra descriptions for every customer order line written so far, and for every
+// order with delivered quantities one dispatch note whose stock movements name the order lines they
+// delivered. Open, partly delivered and closed orders follow from the lines' own quantities and
+// state. Then the company orders shown as transferred, and the series counters past every demo
+// number.
 void writeErpDocuments(const Context &ctx)
 {
+    writeBranchOrders(ctx);
     ctx.db.exec(QStringLiteral(
         "INSERT INTO erp.TBLSIPAMAS (FATIRS_NO, FTIRSIP, CARI_KODU, SUBE_KODU, TARIH, SIPARIS_TEST, TIPI, ACIKLAMA,"
         " PLA_KODU, BRUTTUTAR, KDV, GENELTOPLAM, KAYITTARIHI)"
@@ -112,6 +170,7 @@ void writeErpDocuments(const Context &ctx)
         "  STHAR_TESTAR, STHAR_ACIKLAMA, 'H', 'C', FISNO, STRA_SIPKONT, SUBE_KODU"
         " FROM erp.TBLSIPATRA WHERE STHAR_FTIRSIP = '6' AND STHAR_GCKOD = 'C' AND FIRMA_DOVTUT > 0"
         " ORDER BY FISNO, STRA_SIPKONT"));
+    markClosedOrderMovements(ctx);
     writeTransferredOrders(ctx);
     continueSeries(ctx);
 }

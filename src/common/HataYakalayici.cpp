@@ -60,6 +60,17 @@ void yedekBildir(const std::exception &error) noexcept
 
 } // namespace
 
+void Guvenli(const std::function<void()> &is) noexcept
+{
+    try {
+        is();
+    } catch (const std::exception &e) {
+        HataBildir(e);
+    } catch (...) {
+        HataBildir(std::current_exception());
+    }
+}
+
 QString HataMetni(const std::exception &error)
 {
     if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))

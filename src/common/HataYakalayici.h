@@ -20,6 +20,9 @@ void HataBildir(const std::exception &error) noexcept;
 // The same for whatever a catch (...) caught; an exception of no standard type gets a plain text.
 void HataBildir(std::exception_ptr error) noexcept;
 
+// Runs a handler's body; whatever it throws goes to HataBildir, never out of a Qt handler.
+void Guvenli(const std::function<void()> &is) noexcept;
+
 // For the local catches that show their own message: a lost connection goes to the handler
 // (which reconnects) and the result is true; anything else is left to the caller.
 bool BaglantiKopmasiniBildir(const std::exception &error);

@@ -30,6 +30,7 @@ class BildirimSesi;
 class TStokBilgi;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QSplitter;
 class QStatusBar;
 class QTimer;
@@ -86,6 +87,15 @@ public:
     // grid's column choices; every list with a "Muadil" column opens it through here.
     void MuadilSiparisAc(const QString &muadilKod);
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
+
+    // --- sales support: closing open ERP order lines ("İşlemler") ---------------------------------
+    QPushButton *btnSiparisKapatma = nullptr, *btnMarkaSiparisKapatma = nullptr;
+    void btnSiparisKapatmaClick();
+    void btnMarkaSiparisKapatmaClick();
+    // The order closing for a customer's open cancellations of the balance operations, listed.
+    void SiparisKapatmaAc(const QString &cariKodu);
+    // The kernel of the ERP commands: erpCekirdegi when a test set one, else the embedded ERP.
+    erp::KernelFactory ErpCekirdegi() const;
 
     // The first showing runs the start-up sequence; tests that only show the frame turn it off.
     bool ilkGosterimdeBaslat = true;
@@ -296,6 +306,10 @@ private:
     void BakiyeIslemSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
+    // The two order closing buttons of "İşlemler".
+    void SiparisKapatmaDugmeleriniKur();
+    // A button of "İşlemler", which holds only buttons to the dialogs of sales support.
+    QPushButton *islemDugmesi(const QString &ad, const QString &baslik);
     // The frame's action of a design name gives way to the work area's own, which takes over its
     // window-level shortcut and enabled state.
     void eylemiDevral(QAction *&uye, QAction *sayfaEylemi);

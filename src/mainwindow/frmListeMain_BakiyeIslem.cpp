@@ -22,9 +22,8 @@ void TfrmListeMain::BakiyeIslemSayfalariniKur()
     tabSevkEdilemeyen->setToolTip(QStringLiteral("Sevk Edilemeyen Sipariş Listesi"));
     for (TSevkListesiSayfasi *sayfa : std::initializer_list<TSevkListesiSayfasi *>{bakiyeIslem, sevkeHazir, sevkEdilemeyen})
         sayfa->hataBildir = [this](const std::exception &e) { HataIsle(e); };
-    // The dispatch note and the order closing dialogs come with their own work; until then a
-    // double-click only reloads the list.
+    // A double-click carries the row's customer into the dispatch note or the order closing.
     bakiyeIslem->sevkIrsaliyesi = [this](const QString &cari) { SiparisBirlestirmeAc(*this, cari, true); };
-    bakiyeIslem->siparisKapat = nullptr;
+    bakiyeIslem->siparisKapat = [this](const QString &cariKod) { SiparisKapatmaAc(cariKod); };
     sevkeHazir->sevkIrsaliyesi = [this](const QString &cari) { SiparisBirlestirmeAc(*this, cari, false); };
 }

@@ -26,33 +26,18 @@
 
 #include <memory>
 
-namespace {
-
 // The ERP that ships with the embedded back end. It works through the company connection, which
 // attaches the ERP file: the transfer holds a write transaction there, and SQLite locks the
 // attached file with it, so a second connection on that file could not save the document. Another
 // back end has no ERP kernel here; the transfer then stops with the kernel's message.
-erp::KernelFactory GomuluErpKur(const TDataListeModul &data, const TProperties &properties)
+erp::KernelFactory TfrmListeMain::ErpCekirdegi() const
 {
-    if (!properties.GomuluVeritabani().isEmpty() && data.dbSirket.isOpen())
-        return erp::EmbeddedErp(data.dbSirket, properties.AktarimSirketi).kernelFactory();
+    if (erpCekirdegi)
+        return erpCekirdegi();
+    if (m_data && !m_properties->GomuluVeritabani().isEmpty() && m_data->dbSirket.isOpen())
+        return erp::EmbeddedErp(m_data->dbSirket, m_properties->AktarimSirketi).kernelFactory();
     return []() -> std::unique_ptr<erp::Kernel> { throw erp::ErpError(QStringLiteral("Netsis bağlantısı yok")); };
 }
-
-// The buttons of "İşlemler", one under the other.
-QWidget *islemDugmeleri(TfrmListeMain &pencere)
-{
-    if (auto *panel = pencere.tabIslemler->findChild<QWidget *>(QStringLiteral("pnlIslemDugmeleri")))
-        return panel;
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("pnlIslemDugmeleri"));
-    auto *duzen = new QVBoxLayout(panel);
-    duzen->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    pencere.SayfaIcerigiYerlestir(pencere.tabIslemler, panel);
-    return panel;
-}
-
-} // namespace
 
 void SiparisBirlestirmeAc(TfrmListeMain &pencere, const QString &cariKodu, bool bakiyeIslem)
 {
@@ -60,7 +45,7 @@ void SiparisBirlestirmeAc(TfrmListeMain &pencere, const QString &cariKodu, bool 
     if (!data)
         return;
     TfrmSiparisBirlestirme dialog(data->dbSirket, pencere.user(), pencere.properties(),
-                                  pencere.erpCekirdegi ? pencere.erpCekirdegi() : GomuluErpKur(*data, pencere.properties()),
+                                  pencere.ErpCekirdegi(),
                                   &pencere);
     dialog.erpVeritabani = [data] {
         if (!data->dbNetsis.isOpen())
@@ -111,8 +96,7 @@ void TfrmListeMain::SatisDestekSayfalariniKur()
     };
     m_siparisOnay->hataBildir = [this](const std::exception &e) { HataIsle(e); };
     m_siparisOnay->siparisDetay = [this](const QString &siparisNo) {
-        TFrmSiparisDetay dialog(m_data->dbSirket, m_user, *m_properties, erpCekirdegi ? erpCekirdegi() : GomuluErpKur(*m_data, *m_properties),
-                                this);
+        TFrmSiparisDetay dialog(m_data->dbSirket, m_user, *m_properties, ErpCekirdegi(), this);
         dialog.SiparisNo = siparisNo.toLongLong();
         dialog.yaslandirmaRaporu = kancalar.yaslandirmaRaporu; // empty until the finance area fills it
         dialog.siparisBirlestirme = [this](const QString &cari) { SiparisBirlestirmeAc(*this, cari, false); };
@@ -123,10 +107,8 @@ void TfrmListeMain::SatisDestekSayfalariniKur()
     };
     connect(tmrSiparisOnay, &QTimer::timeout, m_siparisOnay, &TSiparisOnaySayfasi::tmrSiparisOnayTimer);
 
-    auto *btnSiparisIrsaliye = new QPushButton(QStringLiteral("Sipariş İrsaliyeleştirme"));
-    btnSiparisIrsaliye->setObjectName(QStringLiteral("btnSiparisIrsaliyelestirme"));
-    btnSiparisIrsaliye->setMinimumWidth(220);
-    islemDugmeleri(*this)->layout()->addWidget(btnSiparisIrsaliye);
+    auto *btnSiparisIrsaliye =
+        islemDugmesi(QStringLiteral("btnSiparisIrsaliyelestirme"), QStringLiteral("Sipariş İrsaliyeleştirme"));
     connect(btnSiparisIrsaliye, &QPushButton::clicked, this, [this] { SiparisBirlestirmeAc(*this, QString(), false); });
 
     // The timer's first tick comes a minute after login, and never without the user's setting: a

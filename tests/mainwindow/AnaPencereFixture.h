@@ -34,29 +34,6 @@ inline QApplication &testApp()
     return *qApp;
 }
 
-// Runs tetik and, once a modal dialog of type D is on screen, hands it to adim; a dialog still
-// open afterwards is closed. Whether it showed.
-template <typename D>
-bool modalDiyalogIle(const std::function<void()> &tetik, const std::function<void(D &)> &adim)
-{
-    bool acildi = false;
-    QTimer bekle;
-    bekle.setInterval(10);
-    QObject::connect(&bekle, &QTimer::timeout, [&] {
-        auto *dlg = qobject_cast<D *>(QApplication::activeModalWidget());
-        if (!dlg || acildi)
-            return;
-        acildi = true;
-        adim(*dlg);
-        if (dlg->isVisible())
-            dlg->done(QDialog::Rejected);
-    });
-    bekle.start();
-    tetik();
-    QCoreApplication::processEvents();
-    return acildi;
-}
-
 // The main window on an installation folder whose Ayarlar.ini points at a fresh copy of the small
 // embedded demo company database, with the data module, a recording message seam, a fixed clock
 // and seams in place of the modal windows: the login runs the real login procedure with the
@@ -194,3 +171,26 @@ public:
     ScopedMessageSeam messageScope{&messages};
     std::unique_ptr<TfrmListeMain> frm;
 };
+
+// Runs tetik and, once a modal window of type T is on screen, hands it to adim; a window still
+// open afterwards is cancelled. Whether such a window showed.
+template <typename T>
+bool modalPencereIle(const std::function<void()> &tetik, const std::function<void(T &)> &adim)
+{
+    bool acildi = false;
+    QTimer bekle;
+    bekle.setInterval(10);
+    QObject::connect(&bekle, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dlg || acildi)
+            return;
+        acildi = true;
+        adim(*dlg);
+        if (dlg->isVisible())
+            dlg->done(QDialog::Rejected);
+    });
+    bekle.start();
+    tetik();
+    QCoreApplication::processEvents();
+    return acildi;
+}

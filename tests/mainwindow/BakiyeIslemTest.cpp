@@ -21,26 +21,10 @@ namespace {
 
 const QDateTime kDemoGunu(QDate(2026, 12, 12), QTime(9, 30));
 
-// Presses the button and, once a modal window is on screen, hands it to adim; a window still
-// open afterwards is cancelled. Whether a decisions dialog showed.
+// Presses the button and hands the decisions dialog, once on screen, to adim. Whether it showed.
 bool diyalogIle(QPushButton *dugme, const std::function<void(TfrmSiparisBakiyeIslem &)> &adim)
 {
-    bool acildi = false;
-    QTimer bekle;
-    bekle.setInterval(10);
-    QObject::connect(&bekle, &QTimer::timeout, [&] {
-        auto *dlg = qobject_cast<TfrmSiparisBakiyeIslem *>(QApplication::activeModalWidget());
-        if (!dlg || acildi)
-            return;
-        acildi = true;
-        adim(*dlg);
-        if (dlg->isVisible())
-            dlg->done(QDialog::Rejected);
-    });
-    bekle.start();
-    dugme->click();
-    QCoreApplication::processEvents();
-    return acildi;
+    return modalPencereIle<TfrmSiparisBakiyeIslem>([dugme] { dugme->click(); }, adim);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ namespace {
 
 bool diyalogIle(const std::function<void()> &tetik, const std::function<void(TfrmSiparisBirlestirme &)> &adim)
 {
-    return modalDiyalogIle<TfrmSiparisBirlestirme>(tetik, adim);
+    return modalPencereIle<TfrmSiparisBirlestirme>(tetik, adim);
 }
 
 class BirlestirmePenceresi : public AnaPencereFixture {
