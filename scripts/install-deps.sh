@@ -9,7 +9,7 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libsqlite3-dev
   unixodbc-dev unixodbc tdsodbc libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core poppler-utils
   libsecret-1-dev qt6-multimedia-dev
 )
 if [ "${1:-}" = "--with-tools" ]; then PACKAGES+=(imagemagick); fi

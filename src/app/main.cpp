@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "login/DataListeModul.h"
 #include "mainwindow/frmListeMain.h"
+#include "report/QtReportSeam.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,6 +72,8 @@ int main(int argc, char *argv[])
 
     QtMessageSeam messages;
     installMessageSeam(&messages);
+    QtReportSeam reports;
+    report::installReportSeam(&reports);
     int rc = 1;
     try {
         rc = calistir(app);
@@ -78,6 +81,7 @@ int main(int argc, char *argv[])
         // Start-up or shutdown failed outside the event loop.
         hata::HataBildir(std::current_exception());
     }
+    report::installReportSeam(nullptr);
     installMessageSeam(nullptr);
     return rc;
 }

@@ -33,41 +33,6 @@ private:
     bool m_open = true;
 };
 
-class EmbeddedPrint : public PrintFacility {
-public:
-    EmbeddedPrint(std::shared_ptr<EmbeddedErp::State> state, int branch)
-        : m_state(std::move(state))
-        , m_branch(branch)
-    {
-    }
-    void print(DocumentType type, const QString &number, const QString &customerCode) override
-    {
-        erpCall([&] {
-            const QString kind = documentKind(type);
-            const QString table = type == DocumentType::SalesOrder ? QStringLiteral("TBLSIPAMAS")
-                                                                   : QStringLiteral("TBLFATUIRS");
-            const QVariant found = m_state->database.scalar(
-                QStringLiteral("SELECT FATIRS_NO FROM %1 WHERE FTIRSIP=:KIND AND FATIRS_NO=:NO AND CARI_KODU=:CARI")
-                    .arg(table),
-                {{QStringLiteral("KIND"), kind}, {QStringLiteral("NO"), number}, {QStringLiteral("CARI"), customerCode}});
-            if (found.isNull())
-                throw ErpError(QStringLiteral("Basılacak belge bulunamadı: %1 / %2").arg(number, customerCode));
-            m_state->database.exec(
-                QStringLiteral("INSERT INTO TBLBASIMLOG (BELGE_TIPI, BELGE_NO, CARI_KODU, SUBE_KODU, TARIH) "
-                               "VALUES (:TIP, :NO, :CARI, :SUBE, :TARIH)"),
-                {{QStringLiteral("TIP"), int(type)},
-                 {QStringLiteral("NO"), number},
-                 {QStringLiteral("CARI"), customerCode},
-                 {QStringLiteral("SUBE"), m_branch},
-                 {QStringLiteral("TARIH"), QDateTime::currentDateTime().toString(Qt::ISODate)}});
-        });
-    }
-
-private:
-    std::shared_ptr<EmbeddedErp::State> m_state;
-    int m_branch = 0;
-};
-
 class EmbeddedKernel : public Kernel {
 public:
     explicit EmbeddedKernel(std::shared_ptr<EmbeddedErp::State> state)
@@ -104,7 +69,7 @@ public:
     }
     std::unique_ptr<PrintFacility> printFacility(Company *company) override
     {
-        return std::make_unique<EmbeddedPrint>(m_state, openBranch(company));
+        return makeEmbeddedPrint(m_state, openBranch(company));
     }
 
 private:
@@ -137,6 +102,8 @@ KernelFactory EmbeddedErp::kernelFactory() const
         return std::make_unique<EmbeddedKernel>(state);
     };
 }
+
+void EmbeddedErp::setPrintFolder(const QString &folder) { m_state->printFolder = folder; }
 
 int EmbeddedErp::kernelsCreated() const { return m_state->kernelsCreated; }
 int EmbeddedErp::kernelsOpen() const { return m_state->kernelsOpen; }

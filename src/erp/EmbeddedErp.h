@@ -14,6 +14,10 @@ public:
 
     KernelFactory kernelFactory() const;
 
+    // Where the print facility writes the printed documents (PDF files); by default the folder
+    // "Belgeler" beside the ERP database file. The preview opens through the report seam.
+    void setPrintFolder(const QString &folder);
+
     int kernelsCreated() const;
     int kernelsOpen() const;
     int companiesOpen() const;

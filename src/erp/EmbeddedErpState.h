@@ -12,6 +12,7 @@ struct EmbeddedErp::State {
     int kernelsCreated = 0;
     int kernelsOpen = 0;
     int companiesOpen = 0;
+    QString printFolder; // empty: "Belgeler" beside the ERP file
 };
 
 // Runs a database call and turns its failure into the ERP's error with the same text.
@@ -28,5 +29,6 @@ auto erpCall(F &&f) -> decltype(f())
 std::unique_ptr<Document> makeEmbeddedDocument(std::shared_ptr<EmbeddedErp::State> state, int branch,
                                                DocumentType type);
 std::unique_ptr<QueryFacility> makeEmbeddedQuery(std::shared_ptr<EmbeddedErp::State> state);
+std::unique_ptr<PrintFacility> makeEmbeddedPrint(std::shared_ptr<EmbeddedErp::State> state, int branch);
 
 } // namespace erp
