@@ -7,3 +7,8 @@ CREATE TABLE IF NOT EXISTS tblcahar_belge (
     ebelge_tip   TEXT NOT NULL DEFAULT '',
     kargo_url    TEXT NOT NULL DEFAULT ''
 );
+-- A removed movement takes its links along; its key may be given to a new movement.
+CREATE TRIGGER IF NOT EXISTS tr_cahar_belge_sil AFTER DELETE ON tblcahar
+BEGIN
+    DELETE FROM tblcahar_belge WHERE inckeyno = OLD.inckeyno;
+END;
