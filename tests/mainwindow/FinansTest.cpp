@@ -10,6 +10,7 @@
 #include "core/Para.h"
 #include "db/EmbeddedFunctions.h"
 #include "finance/CariHareketSayfasi.h"
+#include "login/YetkiYukle.h"
 #include "report/ReportPainter.h"
 #include "report/ReportSeam.h"
 
@@ -154,6 +155,26 @@ TEST(FinansSifre, NotAskedOfASalesRepNorWhenTheCompanyDoesNotAsk)
         fx.frm->btnFinansClick();
         EXPECT_EQ(fx.sifreSoruldu, 0);
         EXPECT_EQ(fx.frm->aktifSayfa(), fx.frm->tabFinans);
+    }
+}
+
+TEST(CariHareketSayfasi, PermissionsHideTheStatementPageAndTheAgeingButton)
+{
+    struct Durum {
+        bool hareket, yaslandirma;
+    };
+    for (const Durum d : {Durum{true, false}, Durum{false, true}}) {
+        SCOPED_TRACE(d.hareket);
+        FinansOrtami fx(false, false);
+        CariYetkileri yetki;
+        yetki.bulundu = true;
+        yetki.HAREKET_GORME = d.hareket;
+        yetki.YASLANDIRMA_GORME = d.yaslandirma;
+        fx.frm->YetkileriUygula(yetki);
+        fx.frm->btnFinansClick();
+        EXPECT_EQ(fx.frm->pgcFinans->sayfaGorunur(fx.frm->tabCariHareket), d.hareket);
+        EXPECT_EQ(fx.frm->pgcFinans->currentWidget(), d.hareket ? fx.frm->tabCariHareket : fx.frm->tabBankaHesaplari);
+        EXPECT_EQ(fx.sayfa->btnYaslandirma->isVisibleTo(fx.sayfa), d.yaslandirma);
     }
 }
 
