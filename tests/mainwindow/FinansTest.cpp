@@ -10,6 +10,7 @@
 #include "core/Para.h"
 #include "db/EmbeddedFunctions.h"
 #include "finance/CariHareketSayfasi.h"
+#include "orders/frmNetsisSifre.h"
 #include "login/YetkiYukle.h"
 #include "report/ReportPainter.h"
 #include "report/ReportSeam.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -31,7 +33,7 @@ namespace {
 // The demo dealer logged in, the window shown; the account password dialog answers from
 // sifreKabul and counts how often it was asked.
 struct FinansOrtami : AnaPencereFixture {
-    explicit FinansOrtami(bool plasiyer = false, bool sifreSorulur = true)
+    explicit FinansOrtami(bool plasiyer = false, bool sifreSorulur = true, bool gercekSifre = false)
     {
         if (plasiyer)
             kurPlasiyer(companydb::kDemoDealerCode);
@@ -41,7 +43,8 @@ struct FinansOrtami : AnaPencereFixture {
         if (plasiyer)
             ::MusteriYukle(data->dbSirket, frm->user(), companydb::kDemoDealerCode);
         frm->properties().IsHesapPassword = sifreSorulur;
-        frm->diyaloglar.netsisSifre = [this] {
+        if (!gercekSifre)
+            frm->diyaloglar.netsisSifre = [this] {
             ++sifreSoruldu;
             return int(sifreKabul ? QDialog::Accepted : QDialog::Rejected);
         };
@@ -125,6 +128,36 @@ TEST(FinansSifre, ADealerGivesTheAccountPasswordOnEveryEntryIntoTheArea)
     fx.frm->btnFinansClick();
     EXPECT_EQ(fx.sifreSoruldu, 5);
     EXPECT_EQ(fx.frm->pgcFinans->currentWidget(), fx.frm->tabBankaHesaplari);
+}
+
+// While the account password dialog runs: types the password and presses "Tamam"; closes the
+// dialog when it stays open (a refused password).
+void sifreYaz(TfrmListeMain &frm, const QString &sifre)
+{
+    QTimer::singleShot(0, &frm, [sifre] {
+        auto *dlg = qobject_cast<TfrmNetsisSifre *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->edtSifre->setText(sifre);
+        dlg->btnTamam->click();
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+}
+
+TEST(FinansSifre, TheDealerTypesAWrongThenTheRightPassword)
+{
+    FinansOrtami fx(false, true, true);
+    sifreYaz(*fx.frm, QStringLiteral("yanlis"));
+    fx.frm->btnFinansClick();
+    EXPECT_EQ(fx.frm->aktifSayfa(), fx.frm->tabArama);
+    EXPECT_TRUE(fx.gosterilenMesajlar().contains(QStringLiteral("Gridiğiniz bilgiler yanlış tekrar deneyiniz..")));
+
+    sifreYaz(*fx.frm, fx.companyDb.dealerLogin(companydb::kDemoDealerCode, companydb::kDemoDealerTerminal).password);
+    fx.frm->btnFinansClick();
+    EXPECT_EQ(fx.frm->aktifSayfa(), fx.frm->tabFinans);
+    EXPECT_EQ(fx.frm->basiliDugme(), fx.frm->btnFinans);
+    EXPECT_EQ(fx.frm->pgcFinans->currentWidget(), fx.frm->tabCariHareket);
 }
 
 TEST(FinansSifre, CancellingGoesBackToTheProductSearch)
@@ -370,6 +403,7 @@ TEST(CariHareketYazdir, ThePreviousYearPrintsItsOwnMovementsOrSaysThereAreNone)
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
     EXPECT_FALSE(metin.contains(QStringLiteral("FAT000000000001")));
     EXPECT_FALSE(metin.contains(QStringLiteral("FAT000000000004")));
+    report::renderPage(rapor, 0, 110).save(QStringLiteral("/tmp/finans_onceki_sene.png"));
 
     db::setEmbeddedNow([] { return QDateTime(QDate(2029, 6, 1), QTime(10, 0)); });
     fx.sayfa->btnOncekiSene->click();
