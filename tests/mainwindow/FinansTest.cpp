@@ -9,6 +9,7 @@
 #include "common/grid/GridView.h"
 #include "core/Para.h"
 #include "db/EmbeddedFunctions.h"
+#include "db/ProcedureRegistry.h"
 #include "finance/CariHareketSayfasi.h"
 #include "orders/frmNetsisSifre.h"
 #include "login/YetkiYukle.h"
@@ -270,6 +271,51 @@ TEST(CariHareketSayfasi, TheBalanceCaptionFollowsTheSignOfTheBalance)
     for (QLineEdit *kutu : {fx.sayfa->numBorcToplami, fx.sayfa->numAlacakToplami, fx.sayfa->numBakiye})
         EXPECT_EQ(kutu->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(fx.gosterilenMesajlar().isEmpty());
+}
+
+TEST(CariHareketSayfasi, TotalsThatCannotBeReadAreClearedWithAMessage)
+{
+    testApp();
+    RecordingMessageSeam mesajlar;
+    ScopedMessageSeam kapsam(&mesajlar);
+    QTemporaryDir klasor;
+    bool ciktiVar = true;
+    auto kayit = std::make_shared<db::ProcedureRegistry>();
+    kayit->add(QStringLiteral("ap_CariHareket"), {QStringLiteral("@CARIKOD"), QStringLiteral("@TBORC"), QStringLiteral("@TALACAK")},
+               [&ciktiVar](db::ProcedureCall &call) {
+                   db::ResultSet rs;
+                   rs.setColumns({QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"), QStringLiteral("BORC"), QStringLiteral("BAKIYE")});
+                   rs.appendRow({QStringLiteral("2025-01-05"), QStringLiteral("FAT000000000001"), 1000.0, 1000.0});
+                   if (ciktiVar) {
+                       call.setOutput(QStringLiteral("@TBORC"), 1000.0);
+                       call.setOutput(QStringLiteral("@TALACAK"), 250.0);
+                   }
+                   return rs;
+               });
+    db::ConnectionSettings ayarlar;
+    ayarlar.companyFile = klasor.filePath(QStringLiteral("sirket.db"));
+    ayarlar.erpFile = klasor.filePath(QStringLiteral("netsis.db"));
+    ayarlar.procedures = kayit;
+    const db::Database db = db::Database::open(ayarlar);
+    TProgramUser user;
+    user.CariKodu = QStringLiteral("1203");
+    const TProperties properties(klasor.path());
+    TCariHareketSayfasi sayfa(db, user, properties);
+
+    sayfa.btnCariHesapClick();
+    EXPECT_EQ(sayfa.numBakiye->text(), QStringLiteral("750,00"));
+    EXPECT_TRUE(mesajlar.shown.isEmpty());
+
+    // The next customer's totals cannot be read: his rows stay, no earlier totals under them.
+    ciktiVar = false;
+    user.CariKodu = QStringLiteral("1204");
+    sayfa.btnCariHesapClick();
+    EXPECT_EQ(sayfa.grdCarihareket->model()->rowCount(), 1);
+    for (QLineEdit *kutu : {sayfa.numBorcToplami, sayfa.numAlacakToplami, sayfa.numBakiye})
+        EXPECT_EQ(kutu->text(), QStringLiteral("0,00"));
+    ASSERT_EQ(mesajlar.shown.size(), 1);
+    EXPECT_TRUE(mesajlar.shown.at(0).text.startsWith(QStringLiteral("Hata : ")));
+    EXPECT_EQ(mesajlar.shown.at(0).kind, Dikkat);
 }
 
 TEST(CariHareketSayfasi, AnotherCustomerEmptiesTheStatement)
