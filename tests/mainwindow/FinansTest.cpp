@@ -13,6 +13,7 @@
 #include "finance/CariHareketSayfasi.h"
 #include "orders/frmNetsisSifre.h"
 #include "login/YetkiYukle.h"
+#include "report/ReportLayout.h"
 #include "report/ReportPainter.h"
 #include "report/ReportSeam.h"
 
@@ -425,6 +426,33 @@ TEST(CariHareketYazdir, ThePrintedStatementCarriesTheCustomerBlockAndTurkishTota
     fx.sayfa->CariHesapYazdir(QStringLiteral("YOK-999"));
     EXPECT_EQ(kayit.previewed.size(), 1);
     EXPECT_TRUE(fx.gosterilenMesajlar().isEmpty());
+}
+
+TEST(CariHareketYazdir, ALongStatementRunsOverPagesWithItsTotalsOnTheLast)
+{
+    FinansOrtami fx;
+    report::RecordingReportSeam kayit;
+    report::ScopedReportSeam kapsam(&kayit);
+    QList<std::tuple<QString, QString, double, double, QString>> satirlar;
+    for (int i = 0; i < 150; ++i)
+        satirlar.append({QDate(2025, 1, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("FAT%1").arg(i + 1, 12, 10, QLatin1Char('0')),
+                         1000.25, 0.0, QStringLiteral("FATURA")});
+    fx.hareketler(satirlar);
+    fx.frm->btnFinansClick();
+    fx.sayfa->btnCariPrint->click();
+    ASSERT_EQ(kayit.previewed.size(), 1);
+    const report::Report &rapor = kayit.previewed.at(0);
+    const qsizetype sayfalar = report::layOut(rapor).pages.size();
+    ASSERT_GT(sayfalar, 2);
+    QTemporaryDir klasor;
+    const QString metin = pdfMetni(rapor, klasor.filePath(QStringLiteral("uzun.pdf")));
+    for (qsizetype n = 1; n <= sayfalar; ++n)
+        EXPECT_TRUE(metin.contains(QStringLiteral("Sayfa %1 / %2").arg(n).arg(sayfalar))) << n;
+    // The column captions head every page; the totals come once, after the last line.
+    EXPECT_EQ(metin.count(QStringLiteral("Fiş No")), sayfalar);
+    EXPECT_EQ(metin.count(QStringLiteral("Toplam Borç")), 1);
+    EXPECT_GT(metin.lastIndexOf(QStringLiteral("Toplam Borç")), metin.lastIndexOf(QStringLiteral("FAT000000000150")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("150.037,50")));
 }
 
 TEST(CariHareketYazdir, ThePreviousYearPrintsItsOwnMovementsOrSaysThereAreNone)
