@@ -18,6 +18,41 @@ struct Movement {
     double debit = 0, credit = 0;
 };
 
+// Most invoices and returns went out as electronic documents; the goods of about half the
+// invoices travelled with a carrier whose tracking page the statement opens. A stream of its own
+// keeps the movements themselves as they were before these links existed.
+void writeDocumentLinks(const Context &ctx)
+{
+    std::vector<std::pair<qlonglong, QString>> documents; // key, document number
+    {
+        sqlite::Statement list(ctx.db, QStringLiteral(
+            "SELECT inckeyno, belge_no FROM main.tblcahar WHERE hareket_turu IN ('FATURA', 'IADE') ORDER BY inckeyno"));
+        while (list.step())
+            documents.emplace_back(list.columnInt(0), list.columnText(1));
+    }
+    sqlite::Statement update(ctx.db, QStringLiteral(
+        "INSERT INTO main.tblcahar_belge (inckeyno, ebelge_uuid, ebelge_tip, kargo_url) VALUES (?1, ?2, ?3, ?4)"));
+    Random rng = streamFor(ctx.options, 17);
+    for (const auto &[key, number] : documents) {
+        QString uuid, type, cargo;
+        if (rng.chance(0.8)) {
+            const auto part = [&rng](int digits) {
+                QString out;
+                for (int i = 0; i < digits; ++i)
+                    out += QLatin1Char("0123456789abcdef"[rng.between(0, 15)]);
+                return out;
+            };
+            uuid = QStringLiteral("%1-%2-4%3-a%4-%5").arg(part(8), part(4), part(3), part(3), part(12));
+            type = rng.chance(0.7) ? QStringLiteral("EFATURA") : QStringLiteral("EARSIV");
+        }
+        if (number.startsWith(QLatin1String("FAT")) && rng.chance(0.5))
+            cargo = QStringLiteral("https://kargotakip.lurda.com.tr/gonderi?takipNo=%1").arg(number);
+        if (uuid.isEmpty() && cargo.isEmpty())
+            continue;
+        update.bind(1, key).bind(2, uuid).bind(3, type).bind(4, cargo).run();
+    }
+}
+
 } // namespace
 
 // Every customer's account over the last two years: invoices on 60 or 90 days, most of the older
@@ -95,6 +130,7 @@ void writeAccountMovements(const Context &ctx)
                 .run();
         }
     }
+    writeDocumentLinks(ctx);
 }
 
 } // namespace companydb::demo

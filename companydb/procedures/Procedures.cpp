@@ -16,6 +16,7 @@ void addAll(db::ProcedureRegistry &registry)
     addSepetAktarProcedures(registry);
     addSiparisDetayProcedures(registry);
     addSiparisBakiyeIslemProcedures(registry);
+    addCariHareketProcedures(registry);
 }
 
 } // namespace companydb::procedures

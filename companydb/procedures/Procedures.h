@@ -18,6 +18,7 @@ void addSiparisBakiyeProcedures(db::ProcedureRegistry &registry); // ap_MSiparis
 void addSepetAktarProcedures(db::ProcedureRegistry &registry);   // ap_SiparisToSepet, ap_SepetCariDegisim
 void addSiparisDetayProcedures(db::ProcedureRegistry &registry); // ap_SiparisGetir, ap_SiparisDetayKalem, ap_GetPlasiyer
 void addSiparisBakiyeIslemProcedures(db::ProcedureRegistry &registry); // ap_SiparisBakiyeIslemleri, ap_SevkeHazirStok, ap_SevkEdilemeyenStok
+void addCariHareketProcedures(db::ProcedureRegistry &registry); // ap_CariHareket, ap_CariHareketDokumu, ap_OncekiSeneCariHareket, ap_OncekiSeneCariToplam
 
 void addAll(db::ProcedureRegistry &registry);
 

@@ -126,6 +126,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     SiparisSayfalariniKur();
     SatisDestekSayfalariniKur();
     BakiyeIslemSayfalariniKur();
+    FinansSayfalariniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
 }

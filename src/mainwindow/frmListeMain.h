@@ -25,6 +25,7 @@ class TSepetSayfasi;
 class TSiparisBakiyeSayfasi;
 class TSiparisTakipSayfasi;
 class TSiparisOnaySayfasi;
+class TCariHareketSayfasi;
 class TFrmSiparisDetay;
 class BildirimSesi;
 class TStokBilgi;
@@ -70,6 +71,7 @@ public:
     TSiparisTakipSayfasi *onaylanmisSiparisSayfasi() const { return m_onaylanmis; }
     TSiparisBakiyeSayfasi *siparisBakiyeSayfasi() const { return m_siparisBakiye; }
     TSiparisOnaySayfasi *siparisOnaySayfasi() const { return m_siparisOnay; }
+    TCariHareketSayfasi *cariHareketSayfasi() const { return m_cariHareket; }
     // The ERP kernel of the order transfer; empty: the embedded ERP over dbNetsis. Tests inject one.
     std::function<erp::KernelFactory()> erpCekirdegi;
     // Shows the order detail modally; replaced by tests that script it.
@@ -176,6 +178,11 @@ public:
     void tabAramaShow();
     void tabSepetShow();
     void tabSepetHide();
+    // The account password gate of the work area "Finans" (tabCariHareketShow): a dealer gives the
+    // password once per entry into the area when the company asks for it; false when he did not
+    // and the window went back to the product search.
+    bool tabCariHareketShow();
+    void tabFinansHide();
     // The page that the work area shows, and the tool button shown pressed.
     QWidget *aktifSayfa() const;
     QToolButton *basiliDugme() const;
@@ -304,6 +311,8 @@ private:
     void SatisDestekSayfalariniKur();
     // The balance operations and the two shipment lists of "Satış Destek".
     void BakiyeIslemSayfalariniKur();
+    // The statement page of "Finans" and the password gate of the area.
+    void FinansSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".
@@ -352,6 +361,7 @@ private:
     TSiparisTakipSayfasi *m_onaylanmamis = nullptr, *m_onaylanmis = nullptr;
     TSiparisBakiyeSayfasi *m_siparisBakiye = nullptr;
     TSiparisOnaySayfasi *m_siparisOnay = nullptr;
+    TCariHareketSayfasi *m_cariHareket = nullptr;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     bool m_sevkiyatYerleriGosterildi = false;
     std::unique_ptr<FirmaAyarlari> m_firma;

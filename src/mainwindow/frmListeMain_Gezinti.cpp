@@ -106,7 +106,8 @@ void TfrmListeMain::VarsayilanDiyaloglar()
 void TfrmListeMain::sayfaAc(QWidget *sayfa, QToolButton *dugme)
 {
     pgcWorkArea->sayfaAc(sayfa);
-    if (dugme)
+    // A page's show event may have sent the user elsewhere (a refused password).
+    if (dugme && pgcWorkArea->currentWidget() == sayfa)
         dugme->setChecked(true);
 }
 
@@ -141,8 +142,9 @@ void TfrmListeMain::ackHizliAramaExecute()
 void TfrmListeMain::btnFinansClick()
 {
     pgcFinans->secimiTemizle();
+    // The password is asked again; reset before the area shows, which is where it is asked.
+    tabCariHareket->setProperty("tag", 0);
     sayfaAc(tabFinans, btnFinans);
-    tabCariHareket->setProperty("tag", 0); // the statement asks for its password again
     pgcFinans->sayfaAc(pgcFinans->sayfaGorunur(tabCariHareket) ? tabCariHareket : tabBankaHesaplari);
 }
 

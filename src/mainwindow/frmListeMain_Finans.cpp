@@ -1,0 +1,51 @@
+// Puts the statement page into the work area "Finans" and guards the whole area with the account
+// password: a dealer reaching any finance page (the tool button, the automatic ageing opening, the
+// bank page when the statement is hidden) gives it once per entry into the area.
+#include "frmListeMain.h"
+
+#include "SayfaKontrol.h"
+#include "core/Properties.h"
+#include "finance/CariHareketSayfasi.h"
+#include "login/DataListeModul.h"
+
+#include <QLabel>
+
+void TfrmListeMain::FinansSayfalariniKur()
+{
+    if (m_cariHareket || !m_data)
+        return;
+    m_cariHareket = new TCariHareketSayfasi(m_data->dbSirket, m_user, *m_properties, tabCariHareket);
+    SayfaIcerigiYerlestir(tabCariHareket, m_cariHareket);
+    m_cariHareket->hataBildir = [this](const std::exception &e) { HataIsle(e); };
+    m_cariHareket->musteriAdi = [this] { return pnlMusteriAdi ? pnlMusteriAdi->text() : QString(); };
+    kancalar.cariHareketTemizle = [this] { m_cariHareket->CariHareketTemizle(); };
+
+    connect(pgcWorkArea, &SayfaKontrol::sayfaGosterildi, this, [this](QWidget *sayfa) {
+        if (sayfa == tabFinans)
+            tabCariHareketShow();
+    });
+    connect(pgcWorkArea, &SayfaKontrol::sayfaGizlendi, this, [this](QWidget *sayfa) {
+        if (sayfa == tabFinans)
+            tabFinansHide();
+    });
+    connect(pgcFinans, &SayfaKontrol::sayfaGosterildi, this, [this](QWidget *) {
+        if (pgcWorkArea->currentWidget() == tabFinans)
+            tabCariHareketShow();
+    });
+}
+
+bool TfrmListeMain::tabCariHareketShow()
+{
+    if (m_cariHareket)
+        m_cariHareket->frmPreloader = frmPreloader; // made by the program entry after the window
+    if (m_user.isSalesRep() || !m_properties->IsHesapPassword || tabCariHareket->property("tag").toInt() != 0)
+        return true;
+    if (IslemSorgu()) {
+        tabCariHareket->setProperty("tag", 1);
+        return true;
+    }
+    sayfaAc(tabArama, btnArama);
+    return false;
+}
+
+void TfrmListeMain::tabFinansHide() { tabCariHareket->setProperty("tag", 0); }
