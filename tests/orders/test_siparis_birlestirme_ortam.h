@@ -84,13 +84,15 @@ protected:
         double kalan;
         double bakiye;
     };
+    // The customer's open lines of branch 0, the branch the dialog starts on; the demo also has
+    // orders of other branches.
     std::vector<Acik> acikSatirlar(const QString &ekKosul = {}) const
     {
         const db::ResultSet rs = db().query(
             QStringLiteral("SELECT p.INCKEYNO, p.FISNO, p.STOK_KODU, p.STHAR_GCMIK - p.FIRMA_DOVTUT AS KALAN, v.STOK_BAKIYE"
                            " FROM TBLSIPATRA p JOIN QIV_VW_STOKSABIT v ON v.STOK_KODU = p.STOK_KODU"
                            " WHERE p.STHAR_FTIRSIP='6' AND p.STHAR_CARIKOD=:C AND p.STHAR_HTUR='H'"
-                           " AND p.STHAR_GCMIK > p.FIRMA_DOVTUT AND IFNULL(p.C_YEDEK6,'') <> 'P' ")
+                           " AND p.STHAR_GCMIK > p.FIRMA_DOVTUT AND IFNULL(p.C_YEDEK6,'') <> 'P' AND p.SUBE_KODU = 0 ")
                 + ekKosul + QStringLiteral(" ORDER BY p.INCKEYNO"),
             {{"C", kBayi}});
         std::vector<Acik> v;
