@@ -69,16 +69,6 @@ void geriAl(db::Transaction &tx)
 
 } // namespace
 
-QStringList IrsaliyeSubeListesi(const db::Database &db, bool cokluSube)
-{
-    const db::ResultSet rs = db.query(cokluSube ? QStringLiteral("SELECT SUBE_KODU FROM TB_SUBELER GROUP BY SUBE_KODU")
-                                                : QStringLiteral("SELECT SUBE_KODU FROM TB_AYARLAR"));
-    QStringList kodlar;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        kodlar << rs.str(i, "SUBE_KODU");
-    return kodlar;
-}
-
 QString SiparisCarisi(const db::Database &erpDb, const QString &belgeNo)
 {
     const QVariant cari = erpDb.scalar(QStringLiteral("SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO"

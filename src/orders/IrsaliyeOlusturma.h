@@ -31,8 +31,6 @@ enum IrsaliyeKolonu {
     kIrsKolonSayisi
 };
 
-// The branch codes of the branch box: every branch with several branches, else the company's.
-QStringList IrsaliyeSubeListesi(const db::Database &db, bool cokluSube);
 // The customer of the first order whose number matches (wildcards work); empty when none.
 QString SiparisCarisi(const db::Database &erpDb, const QString &belgeNo);
 

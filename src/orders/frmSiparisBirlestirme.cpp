@@ -1,4 +1,5 @@
 #include "orders/frmSiparisBirlestirme.h"
+#include "orders/SiparisSecimOrtak.h"
 
 #include "common/HataYakalayici.h"
 #include "common/grid/GridView.h"
@@ -141,15 +142,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(const db::Database &db, const TPr
     grdStok = new GridView(this);
     grdStok->setObjectName(QStringLiteral("grdStok"));
     grdStok->setGridLayout(stokDuzeni());
-    GridColors renkler;
-    renkler.first = QColor(0xCC, 0xCC, 0xFF);
-    renkler.next = QColor(Qt::white);
-    renkler.active = QColor(0x00, 0x00, 0x80);
-    renkler.activeText = QColor(Qt::white);
-    grdStok->setColors(renkler);
-    grdStok->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdStok->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grdStok->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    siparissecim::SecimGridiHazirla(grdStok);
     duzen->addWidget(grdStok, 1);
 
     auto *alt = new QHBoxLayout;
@@ -191,7 +184,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(const db::Database &db, const TPr
     dtIrsTarih->setDate(core::clock().today());
     chkBasim->setChecked(m_properties.IsPrintCheck);
     try {
-        cmbSubeKodu->addItems(IrsaliyeSubeListesi(m_db, m_properties.IsCokluSube));
+        cmbSubeKodu->addItems(siparissecim::SubeKodlari(m_db, m_properties.IsCokluSube));
     } catch (const db::DbError &e) {
         hata::HataBildir(e);
     }

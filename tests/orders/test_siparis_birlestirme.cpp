@@ -3,6 +3,8 @@
 
 #include "test_siparis_birlestirme_ortam.h"
 
+#include "orders/SiparisSecimOrtak.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -269,8 +271,8 @@ TEST_F(SiparisBirlestirmeTest, LookupsFillTheBoxesAndAnUnknownCustomerKeepsTheFo
 
 TEST_F(SiparisBirlestirmeTest, TheBranchListFollowsTheMultiBranchSetting)
 {
-    const QStringList hepsi = IrsaliyeSubeListesi(db(), true);
-    const QStringList tek = IrsaliyeSubeListesi(db(), false);
+    const QStringList hepsi = siparissecim::SubeKodlari(db(), true);
+    const QStringList tek = siparissecim::SubeKodlari(db(), false);
     EXPECT_EQ(hepsi.size(), sayi("SELECT COUNT(DISTINCT SUBE_KODU) FROM TB_SUBELER"));
     EXPECT_GT(hepsi.size(), 1);
     EXPECT_EQ(tek, QStringList{db().scalar("SELECT SUBE_KODU FROM TB_AYARLAR").toString()});
