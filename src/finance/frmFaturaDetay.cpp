@@ -55,10 +55,13 @@ QLineEdit *kutu(QWidget *ebeveyn, const char *ad, bool sagaYasli = false)
     return k;
 }
 
-GridColumn kolon(const char *alan, const char *baslik, int genislik, bool para = true)
+enum class Tur { Metin, Miktar, Tutar };
+
+GridColumn kolon(const char *alan, const char *baslik, int genislik, Tur tur = Tur::Tutar)
 {
-    GridColumn c = GridColumn::of(QLatin1String(alan), QString::fromUtf8(baslik), genislik, true, para ? kTutar : QString());
-    if (para)
+    GridColumn c = GridColumn::of(QLatin1String(alan), QString::fromUtf8(baslik), genislik, true,
+                                  tur == Tur::Tutar ? kTutar : QString());
+    if (tur != Tur::Metin)
         c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return c;
 }
@@ -141,8 +144,8 @@ TFrmFaturaDetay::TFrmFaturaDetay(const db::Database &db, QWidget *parent)
     grdFaturaSatir->setObjectName(QStringLiteral("grdFaturaSatir"));
     GridLayout l;
     // The first discount is a percentage as the ERP keeps it, like the other five.
-    l.columns << kolon("STOK_KODU", "Stok Kodu", 140, false) << kolon("STOK_ADI", "Stok Adı", 200, false)
-              << kolon("URETICI_KODU", "Üretici Kodu", 120, false) << kolon("STHAR_GCMIK", "Miktar", 60, false)
+    l.columns << kolon("STOK_KODU", "Stok Kodu", 140, Tur::Metin) << kolon("STOK_ADI", "Stok Adı", 200, Tur::Metin)
+              << kolon("URETICI_KODU", "Üretici Kodu", 120, Tur::Metin) << kolon("STHAR_GCMIK", "Miktar", 60, Tur::Miktar)
               << kolon("STHAR_BF", "Brüt Fiyat", 85) << kolon("STHAR_NF", "Net Fiyat", 85)
               << kolon("STHAR_SATISK", "1.İsk.", 50) << kolon("STHAR_SATISK2", "2.İsk.", 50)
               << kolon("STRA_SATISK3", "3.İsk.", 50) << kolon("STRA_SATISK4", "İsk 4", 50)

@@ -228,7 +228,7 @@ TEST(FaturaDetay, TheDocumentKindDecidesTheLinesDirection)
              {"FAT000000000123", "000123"}, {"12345", "12345"}, {"123456", "123456"}, {" A1 ", "A1"}})
         EXPECT_EQ(TFrmFaturaDetay::KargoNo(no), kargo);
 
-    // A dispatch note (kind 3) lists its outgoing lines only.
+    // A dispatch note (kind 3) lists its outgoing lines only; it has no electronic document.
     FaturaOrtami fx;
     fx.sql(QStringLiteral("INSERT INTO TBLFATUIRS (FATIRS_NO, FTIRSIP, CARI_KODU, SUBE_KODU, TARIH, GENELTOPLAM)"
                           " VALUES ('IRS000000000777', '3', '1203', 0, '2025-02-03', 120)"));
@@ -240,6 +240,8 @@ TEST(FaturaDetay, TheDocumentKindDecidesTheLinesDirection)
     d.CariKodu = QStringLiteral("1203");
     d.fTarih = QDateTime(QDate(2025, 2, 3), QTime(0, 0));
     ASSERT_TRUE(d.FormShow());
+    EXPECT_TRUE(d.btnEBelgeGetir->isHidden());
+    EXPECT_EQ(d.edtTipi->text(), QStringLiteral("Açık"));
     ASSERT_EQ(d.satirlar().rowCount(), 1);
     EXPECT_EQ(d.satirlar().str(0, QStringLiteral("STOK_KODU")), QStringLiteral("CIKAN"));
     EXPECT_EQ(d.satirlar().toDouble(0, QStringLiteral("BRUT_TUTAR")), 120.0);
