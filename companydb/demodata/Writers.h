@@ -44,5 +44,7 @@ void writeErpStock(const Context &ctx);
 void writeBalanceOperations(const Context &ctx);
 // Every customer's account movements over two years: invoices, payments, cheques, returns.
 void writeAccountMovements(const Context &ctx);
+// The ERP invoice (header, lines, extra descriptions) of every invoice and return of the accounts.
+void writeInvoices(const Context &ctx);
 
 } // namespace companydb::demo

@@ -17,6 +17,7 @@ void addAll(db::ProcedureRegistry &registry)
     addSiparisDetayProcedures(registry);
     addSiparisBakiyeIslemProcedures(registry);
     addCariHareketProcedures(registry);
+    addFaturaDetayProcedures(registry);
 }
 
 } // namespace companydb::procedures

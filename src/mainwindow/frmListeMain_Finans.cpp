@@ -6,9 +6,13 @@
 #include "SayfaKontrol.h"
 #include "core/Properties.h"
 #include "finance/CariHareketSayfasi.h"
+#include "finance/frmFaturaDetay.h"
+#include "finance/frmVade.h"
 #include "login/DataListeModul.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 
 void TfrmListeMain::FinansSayfalariniKur()
 {
@@ -19,6 +23,25 @@ void TfrmListeMain::FinansSayfalariniKur()
     m_cariHareket->hataBildir = [this](const std::exception &e) { HataIsle(e); };
     m_cariHareket->musteriAdi = [this] { return pnlMusteriAdi ? pnlMusteriAdi->text() : QString(); };
     kancalar.cariHareketTemizle = [this] { m_cariHareket->CariHareketTemizle(); };
+    m_cariHareket->faturaDetay = [this](const FaturaDetayIstegi &f) {
+        TFrmFaturaDetay dlg(m_data->dbSirket, this);
+        dlg.FaturaNo = f.FaturaNo;
+        dlg.CariKodu = f.CariKodu;
+        dlg.fTarih = f.fTarih;
+        dlg.cxDBTextEdit4->setText(f.cariIsim);
+        dlg.ebelgeTabanAdresi = m_cariHareket->ebelgeTabanAdresi;
+        dlg.musteriId = m_properties->MusteriID();
+        dlg.adresAc = m_cariHareket->adresAc;
+        if (dlg.FormShow())
+            dlg.exec();
+    };
+
+    // "Ortalama Vade Hesabı" of the tool bar: the due-date calculator.
+    if (btnVade)
+        connect(btnVade, &QToolButton::clicked, this, [this] {
+            TFrmVade dlg(this);
+            dlg.exec();
+        });
 
     connect(pgcWorkArea, &SayfaKontrol::sayfaGosterildi, this, [this](QWidget *sayfa) {
         if (sayfa == tabFinans)

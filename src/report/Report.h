@@ -93,6 +93,7 @@ struct Report {
 
     // "%1" the page number, "%2" the page count.
     QString pageFooter = QStringLiteral("Sayfa %1 / %2");
+    QString pageFooterLeft; // a form code at the left of every page footer
     TextStyle footerStyle = TextStyle{QStringLiteral("Arial"), 8};
 
     QVariantMap variables;

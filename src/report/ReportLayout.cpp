@@ -68,6 +68,9 @@ public:
             p.items.push_back(line(QRectF(left, footerTop - 0.8, width, 0), kThinLineMm));
             p.items.push_back(text(QRectF(left, footerTop, width, lineHeightMm(r.footerStyle)),
                                    r.pageFooter.arg(i + 1).arg(total), r.footerStyle, Align::Right));
+            if (!r.pageFooterLeft.isEmpty())
+                p.items.push_back(text(QRectF(left, footerTop, width, lineHeightMm(r.footerStyle)), r.pageFooterLeft,
+                                       r.footerStyle, Align::Left));
         }
         out.pages = pages;
         return out;

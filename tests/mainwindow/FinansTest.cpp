@@ -3,6 +3,7 @@
 // printed statements as the PDF the user would get.
 
 #include "AnaPencereFixture.h"
+#include "PdfMetni.h"
 
 #include "mainwindow/SayfaKontrol.h"
 #include "common/grid/ExcelExport.h"
@@ -89,15 +90,6 @@ struct FinansOrtami : AnaPencereFixture {
     int sifreSoruldu = 0;
     bool sifreKabul = true;
 };
-
-QString pdfMetni(const report::Report &rapor, const QString &dosya)
-{
-    report::savePdf(rapor, dosya);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dosya, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST(FinansSifre, ADealerGivesTheAccountPasswordOnEveryEntryIntoTheArea)
 {
