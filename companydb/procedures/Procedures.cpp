@@ -17,6 +17,7 @@ void addAll(db::ProcedureRegistry &registry)
     addSiparisDetayProcedures(registry);
     addSiparisBakiyeIslemProcedures(registry);
     addCariHareketProcedures(registry);
+    addYaslandirmaProcedures(registry);
 }
 
 } // namespace companydb::procedures

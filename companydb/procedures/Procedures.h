@@ -19,6 +19,7 @@ void addSepetAktarProcedures(db::ProcedureRegistry &registry);   // ap_SiparisTo
 void addSiparisDetayProcedures(db::ProcedureRegistry &registry); // ap_SiparisGetir, ap_SiparisDetayKalem, ap_GetPlasiyer
 void addSiparisBakiyeIslemProcedures(db::ProcedureRegistry &registry); // ap_SiparisBakiyeIslemleri, ap_SevkeHazirStok, ap_SevkEdilemeyenStok
 void addCariHareketProcedures(db::ProcedureRegistry &registry); // ap_CariHareket, ap_CariHareketDokumu, ap_OncekiSeneCariHareket, ap_OncekiSeneCariToplam
+void addYaslandirmaProcedures(db::ProcedureRegistry &registry); // ap_GetYaslandirma, ap_GetYaslandirmaRNK, ap_BolgeYaslandirmaListesi
 
 void addAll(db::ProcedureRegistry &registry);
 
