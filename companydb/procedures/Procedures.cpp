@@ -18,6 +18,7 @@ void addAll(db::ProcedureRegistry &registry)
     addSiparisBakiyeIslemProcedures(registry);
     addCariHareketProcedures(registry);
     addFaturaDetayProcedures(registry);
+    addYaslandirmaProcedures(registry);
 }
 
 } // namespace companydb::procedures

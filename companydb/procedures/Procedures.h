@@ -20,6 +20,7 @@ void addSiparisDetayProcedures(db::ProcedureRegistry &registry); // ap_SiparisGe
 void addSiparisBakiyeIslemProcedures(db::ProcedureRegistry &registry); // ap_SiparisBakiyeIslemleri, ap_SevkeHazirStok, ap_SevkEdilemeyenStok
 void addCariHareketProcedures(db::ProcedureRegistry &registry); // ap_CariHareket, ap_CariHareketDokumu, ap_OncekiSeneCariHareket, ap_OncekiSeneCariToplam
 void addFaturaDetayProcedures(db::ProcedureRegistry &registry); // ap_FaturaDetay, ap_eBelgeBilgi
+void addYaslandirmaProcedures(db::ProcedureRegistry &registry); // ap_GetYaslandirma, ap_GetYaslandirmaRNK, ap_BolgeYaslandirmaListesi
 
 void addAll(db::ProcedureRegistry &registry);
 

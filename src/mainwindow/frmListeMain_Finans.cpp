@@ -5,14 +5,19 @@
 
 #include "SayfaKontrol.h"
 #include "core/Properties.h"
+#include "finance/BolgeYaslandirmaSayfasi.h"
 #include "finance/CariHareketSayfasi.h"
 #include "finance/frmFaturaDetay.h"
 #include "finance/frmVade.h"
+#include "finance/YaslandirmaRaporu.h"
+#include "finance/YaslandirmaSayfasi.h"
 #include "login/DataListeModul.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <memory>
 
 void TfrmListeMain::FinansSayfalariniKur()
 {
@@ -43,6 +48,36 @@ void TfrmListeMain::FinansSayfalariniKur()
             dlg.exec();
         });
 
+    // The printed ageing statement: the statement page's button, the order detail and the
+    // accounting approval open it.
+    auto rapor = std::make_shared<TYaslandirmaRaporu>(m_data->dbSirket, m_user, *m_properties);
+    kancalar.yaslandirmaRaporu = [this, rapor](const QString &cariKodu) {
+        try {
+            rapor->YaslandirmaRaporu(cariKodu);
+        } catch (const std::exception &e) {
+            HataIsle(e);
+        }
+    };
+    m_cariHareket->yaslandirmaHesapla = [this] { kancalar.yaslandirmaRaporu(m_user.CariKodu); };
+
+    auto *yaslandirma = new TYaslandirmaSayfasi(m_data->dbSirket, m_user, *m_properties, tabYaslandirma);
+    SayfaIcerigiYerlestir(tabYaslandirma, yaslandirma);
+    kancalar.yaslandirmaRaporu2 = [this, yaslandirma](const QString &cariKodu) {
+        try {
+            return yaslandirma->YaslandirmaRaporu2(cariKodu);
+        } catch (const std::exception &e) {
+            HataIsle(e);
+            return false;
+        }
+    };
+
+    // The rep panel's regional list; its menu prints a customer's statement or ageing.
+    auto *bolge = new TBolgeYaslandirmaSayfasi(m_data->dbSirket, m_user, tabBolgeYaslandirma);
+    SayfaIcerigiYerlestir(tabBolgeYaslandirma, bolge);
+    bolge->hataBildir = [this](const std::exception &e) { HataIsle(e); };
+    bolge->cariHesapYazdir = [this](const QString &cari) { m_cariHareket->CariHesapYazdir(cari); };
+    bolge->yaslandirmaRaporu = [this](const QString &cari) { kancalar.yaslandirmaRaporu(cari); };
+
     connect(pgcWorkArea, &SayfaKontrol::sayfaGosterildi, this, [this](QWidget *sayfa) {
         if (sayfa == tabFinans)
             tabCariHareketShow();
@@ -51,9 +86,11 @@ void TfrmListeMain::FinansSayfalariniKur()
         if (sayfa == tabFinans)
             tabFinansHide();
     });
-    connect(pgcFinans, &SayfaKontrol::sayfaGosterildi, this, [this](QWidget *) {
-        if (pgcWorkArea->currentWidget() == tabFinans)
-            tabCariHareketShow();
+    connect(pgcFinans, &SayfaKontrol::sayfaGosterildi, this, [this, yaslandirma](QWidget *sayfa) {
+        if (pgcWorkArea->currentWidget() != tabFinans || !tabCariHareketShow())
+            return;
+        if (sayfa == tabYaslandirma && kancalar.yaslandirmaRaporu2)
+            kancalar.yaslandirmaRaporu2(m_user.CariKodu);
     });
 }
 

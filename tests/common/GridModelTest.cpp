@@ -263,6 +263,31 @@ TEST_F(GridModelTest, AFooterSumOfAnotherField)
     EXPECT_EQ(model.summaryText(ColName), QStringLiteral("KDV 51,00"));
 }
 
+// The largest value of a field (the longest delay of an ageing list), over the rows shown; nothing
+// without rows, and negative values are not lifted to 0.
+TEST_F(GridModelTest, AFooterMaximumOfAnotherField)
+{
+    GridLayout layout;
+    GridColumn gun = GridColumn::of(QStringLiteral("gun"), QStringLiteral("Gün"));
+    gun.summary = GridColumn::Max;
+    gun.summaryField = QStringLiteral("telafi");
+    gun.summaryText = QStringLiteral("Gün ");
+    gun.summaryFormat = QStringLiteral("#,###.##");
+    layout.columns << gun << GridColumn::of(QStringLiteral("fisno"), QStringLiteral("Fiş No"));
+    model.setGridLayout(layout);
+    db::ResultSet rs;
+    rs.setColumns({"gun", "telafi", "fisno"});
+    rs.appendRow({-3.0, -3.0, QStringLiteral("A")});
+    rs.appendRow({1250.0, 1250.0, QStringLiteral("B")});
+    rs.appendRow({7.0, QVariant(), QStringLiteral("C")});
+    model.setResultSet(rs);
+    EXPECT_EQ(model.summaryText(0), QStringLiteral("Gün 1.250"));
+    model.setTextFilter(QStringLiteral("A"));
+    EXPECT_EQ(model.summaryText(0), QStringLiteral("Gün -3"));
+    model.setResultSet(db::ResultSet());
+    EXPECT_FALSE(model.summaryValue(0).has_value());
+}
+
 TEST_F(GridModelTest, NumbersArrivingAsTextAreFormatted)
 {
     db::ResultSet rs;

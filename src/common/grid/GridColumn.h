@@ -11,7 +11,7 @@ class TProperties;
 // How one grid column shows one field of a result set. Screens describe their grids with a list of
 // these instead of subclassing the model, so every grid formats, colours and exports alike.
 struct GridColumn {
-    enum Summary { None, Count, Sum };
+    enum Summary { None, Count, Sum, Max };
 
     QString field;           // result-set column, matched without regard to case; empty: no data
     QString caption;
@@ -22,7 +22,7 @@ struct GridColumn {
     QMap<QString, QString> iconMap; // code value -> icon (resource path, file or theme name)
     QMap<QString, QString> iconTexts; // code value -> text beside the icon; empty: icon only
     QString hint;            // tool tip of every cell; a model hint provider may refine it
-    Summary summary = None;  // footer summary over all rows
+    Summary summary = None;  // footer summary over all rows (Max: the largest, nothing without rows)
     QString summaryFormat;   // empty: the column's format for sums, plain digits for counts
     QString summaryText;     // put before the value, or around it when it holds "%1"
     QString summaryField;    // the field a sum adds up; empty: the column's own field

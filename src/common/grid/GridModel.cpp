@@ -505,6 +505,16 @@ std::optional<double> GridModel::summaryValue(int column) const
         return std::nullopt;
     if (c.summary == GridColumn::Count)
         return double(rowCount()); // records, as the footer counts them
+    if (c.summary == GridColumn::Max) {
+        const ResultSet &rs = resultSet();
+        const int source = c.summaryField.isEmpty() ? m_bound[size_t(column)].source : rs.columnIndex(c.summaryField);
+        std::optional<double> largest;
+        for (int r = 0, n = source >= 0 ? rowCount() : 0; r < n; ++r) {
+            if (!rs.isNull(sourceRow(r), source))
+                largest = std::max(largest.value_or(rs.toDouble(sourceRow(r), source)), rs.toDouble(sourceRow(r), source));
+        }
+        return largest;
+    }
     if (!m_sumReady[size_t(column)]) {
         double sum = 0;
         const ResultSet &rs = resultSet();
