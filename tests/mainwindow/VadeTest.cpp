@@ -40,6 +40,8 @@ struct VadeOrtami {
     }
     QStringList alt() const { return {dlg.numToplam->text(), dlg.numOrtGun->text(), dlg.dtOrtVade->date().toString(Qt::ISODate)}; }
 
+    // Constructed before the dialog: each test may run alone in its own process.
+    QApplication &uygulama = testApp();
     RecordingMessageSeam mesajlar;
     ScopedMessageSeam kapsam{&mesajlar};
     TFrmVade dlg;
