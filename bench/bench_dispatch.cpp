@@ -19,6 +19,7 @@
 //                       [Google Benchmark flags]
 
 #include "common/grid/GridView.h"
+#include "DestekKurulumu.h"
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
 #include "core/Messages.h"
@@ -105,24 +106,11 @@ void addOpenLines(const db::Database &db, int open)
     tx.commit();
 }
 
-struct Setup {
-    db::Database db;
-    TProgramUser user;
-    QTemporaryDir programDir;
-    TProperties properties{programDir.path()};
-    erp::EmbeddedErp erp;
-
+struct Setup : DestekKurulumu {
     explicit Setup(const db::Database &d)
-        : db(d)
-        , erp(d, QStringLiteral("DEMO"))
+        : DestekKurulumu(d, QStringLiteral("destek"), QStringLiteral("R"))
     {
-        user.KullaniciTipi = 2;
-        user.KullaniciKodu = QStringLiteral("destek");
         user.PlasiyerKodu = QStringLiteral("DST");
-        user.TicarisetUser = QStringLiteral("TICARI");
-        properties.AktarimSirketi = QStringLiteral("DEMO");
-        properties.SeriOtomatik = true;
-        properties.SeriNo = QStringLiteral("R");
     }
 };
 

@@ -19,6 +19,7 @@
 //                           [--png FILE] [Google Benchmark flags]
 
 #include "DemoKopyasi.h"
+#include "DestekKurulumu.h"
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
 #include "companydb/SqliteApi.h"
@@ -137,23 +138,10 @@ qlonglong addOrder(const db::Database &db, int lines, int salt)
     return no;
 }
 
-struct Setup {
-    db::Database db;
-    TProgramUser user;
-    QTemporaryDir programDir;
-    TProperties properties{programDir.path()};
-    erp::EmbeddedErp erp;
-
+struct Setup : DestekKurulumu {
     explicit Setup(const db::Database &d)
-        : db(d)
-        , erp(d, QStringLiteral("DEMO"))
+        : DestekKurulumu(d, QStringLiteral("D01"), QStringLiteral("S"))
     {
-        user.KullaniciTipi = 2;
-        user.KullaniciKodu = QStringLiteral("D01");
-        user.TicarisetUser = QStringLiteral("TICARI");
-        properties.AktarimSirketi = QStringLiteral("DEMO");
-        properties.SeriOtomatik = true;
-        properties.SeriNo = QStringLiteral("S");
     }
 };
 
