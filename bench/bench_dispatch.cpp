@@ -19,6 +19,7 @@
 //                       [Google Benchmark flags]
 
 #include "common/grid/GridView.h"
+#include "BenchAraclari.h"
 #include "DestekKurulumu.h"
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
@@ -53,25 +54,9 @@ namespace {
 const QString kIrsaliyeTamam = QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi...");
 const QString kFisOnEki = QStringLiteral("D"); // the benchmark's orders, D + 14 digits
 
-// CPU time of every thread of the process (the embedded back end may run a statement on a worker).
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-void say(const QString &line)
-{
-    std::puts(qPrintable(line));
-    std::fflush(stdout);
-}
-
-[[noreturn]] void fail(const QString &what)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(what));
-    std::exit(1);
-}
+using bench::fail;
+using bench::say;
+using bench::processCpuMs;
 
 // OPEN open lines of the demo dealer in orders of 20 lines on branch 0, the branch the dialog
 // starts on; every product of them gets stock enough in a warehouse of its own.

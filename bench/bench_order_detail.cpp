@@ -19,6 +19,7 @@
 //                           [--png FILE] [Google Benchmark flags]
 
 #include "DemoKopyasi.h"
+#include "BenchAraclari.h"
 #include "DestekKurulumu.h"
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
@@ -53,17 +54,8 @@ namespace {
 
 namespace sqlite = companydb::sqlite;
 
-void say(const QString &line)
-{
-    std::puts(qPrintable(line));
-    std::fflush(stdout);
-}
-
-[[noreturn]] void fail(const QString &what)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(what));
-    std::exit(1);
-}
+using bench::fail;
+using bench::say;
 
 // The account movements: ACCOUNT per customer over two years, invoices and payments in turn.
 void prepareAccounts(const QString &sourceDir, const QString &dataDir, int account)
@@ -257,21 +249,15 @@ int main(int argc, char **argv)
 
     // Defaults beside bin/, where the other benchmarks keep their data too.
     const QDir besideBin(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    const struct {
-        const char *name, *help, *value;
-        QString fallback;
-    } options[] = {
+    QCommandLineParser parser;
+    bench::secenekleriOku(parser, app, {
         {"source", "1,000,000-product demo database", "DIR", besideBin.absoluteFilePath(QStringLiteral("bench-search-1m"))},
         {"data", "its copy with the account movements", "DIR", besideBin.absoluteFilePath(QStringLiteral("bench-orderdetail-1m"))},
         {"lines", "lines per order", "N", QStringLiteral("500")},
         {"account", "account movements per customer", "N", QStringLiteral("2000")},
         {"rounds", "timed repetitions", "N", QStringLiteral("9")},
         {"png", "save the painted dialog", "FILE", QString()},
-    };
-    QCommandLineParser parser;
-    for (const auto &o : options)
-        parser.addOption({QString::fromLatin1(o.name), QString::fromLatin1(o.help), QString::fromLatin1(o.value), o.fallback});
-    parser.process(app);
+    });
     const int lines = std::max(1, parser.value(QStringLiteral("lines")).toInt());
     const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
 
