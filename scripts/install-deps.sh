@@ -10,7 +10,7 @@ PACKAGES=(
   unixodbc-dev unixodbc tdsodbc libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core poppler-utils
-  libsecret-1-dev qt6-multimedia-dev
+  libsecret-1-dev qt6-multimedia-dev qt6-webengine-dev qt6-charts-dev
 )
 if [ "${1:-}" = "--with-tools" ]; then PACKAGES+=(imagemagick); fi
 
