@@ -46,5 +46,7 @@ void writeBalanceOperations(const Context &ctx);
 void writeAccountMovements(const Context &ctx);
 // The ERP invoice (header, lines, extra descriptions) of every invoice and return of the accounts.
 void writeInvoices(const Context &ctx);
+// The cheque and bill portfolio, the distributor's bank accounts and the customers' points.
+void writeFinancePages(const Context &ctx);
 
 } // namespace companydb::demo

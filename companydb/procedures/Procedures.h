@@ -21,6 +21,7 @@ void addSiparisBakiyeIslemProcedures(db::ProcedureRegistry &registry); // ap_Sip
 void addCariHareketProcedures(db::ProcedureRegistry &registry); // ap_CariHareket, ap_CariHareketDokumu, ap_OncekiSeneCariHareket, ap_OncekiSeneCariToplam
 void addFaturaDetayProcedures(db::ProcedureRegistry &registry); // ap_FaturaDetay, ap_eBelgeBilgi
 void addYaslandirmaProcedures(db::ProcedureRegistry &registry); // ap_GetYaslandirma, ap_GetYaslandirmaRNK, ap_BolgeYaslandirmaListesi
+void addFinansSayfaProcedures(db::ProcedureRegistry &registry); // ap_CekSenet, ap_CekSenet_BuGun, ap_BABS, ap_BankaBilgileri, ap_Puan, ap_VadeKontrolSistemi
 
 void addAll(db::ProcedureRegistry &registry);
 

@@ -1,4 +1,5 @@
 #include "Procedures.h"
+#include "AcikBorclar.h"
 
 #include "core/Para.h"
 #include "db/EmbeddedFunctions.h"
@@ -14,50 +15,6 @@ namespace {
 
 const QString kCariKod = QStringLiteral("@CARIKOD");
 
-// One invoice (or other debit) of which some part is still unpaid.
-struct AcikBorc {
-    QString tarih, belgeNo, aciklama, vade; // dates as stored, ISO
-    std::int64_t acik = 0;                  // kuruş still open
-    int gun = 0;                            // days past the due date; negative while not yet due
-};
-
-struct Hareket {
-    QString tarih, belgeNo, aciklama, vade;
-    std::int64_t borc = 0, alacak = 0;
-};
-
-QDate isoTarih(const QString &metin)
-{
-    return QDate::fromString(metin.left(10), Qt::ISODate);
-}
-
-// Payments, cheques and returns settle the oldest debits first, whatever the document they were
-// written against: what stays open is the newest part of the debit. A credit balance leaves no
-// open debit. An unreadable due date ages from the document date, and from today when that is
-// unreadable too, so that a bad row is shown as due rather than dropped.
-std::vector<AcikBorc> acikBorclar(const std::vector<Hareket> &hareketler, const QDate &bugun)
-{
-    std::int64_t odenen = 0;
-    for (const Hareket &h : hareketler)
-        odenen += h.alacak;
-    std::vector<AcikBorc> acik;
-    for (const Hareket &h : hareketler) {
-        if (h.borc <= 0)
-            continue;
-        const std::int64_t kapanan = std::min(odenen, h.borc);
-        odenen -= kapanan;
-        if (h.borc == kapanan)
-            continue;
-        QDate vade = isoTarih(h.vade);
-        if (!vade.isValid())
-            vade = isoTarih(h.tarih);
-        if (!vade.isValid())
-            vade = bugun;
-        acik.push_back({h.tarih, h.belgeNo, h.aciklama, h.vade, h.borc - kapanan, int(vade.daysTo(bugun))});
-    }
-    return acik;
-}
-
 // The delay of the whole open debit: the days past due weighted by the amounts (kuruş × days,
 // exact in 64 bits), rounded to whole days.
 int agirlikliGun(const std::vector<AcikBorc> &acik)
@@ -70,20 +27,6 @@ int agirlikliGun(const std::vector<AcikBorc> &acik)
     if (tutar == 0)
         return 0;
     return int(std::llround(double(adat) / double(tutar)));
-}
-
-std::vector<Hareket> cariHareketleri(const db::Database &db, const QString &cari)
-{
-    const db::ResultSet rs = db.query(QStringLiteral(
-        "SELECT tarih, belge_no, aciklama, vade_tarihi, borc, alacak FROM tblcahar"
-        " WHERE cari_kod = :CARI ORDER BY tarih, inckeyno"),
-        {{QStringLiteral("CARI"), cari}});
-    std::vector<Hareket> out;
-    out.reserve(size_t(rs.rowCount()));
-    for (int r = 0; r < rs.rowCount(); ++r)
-        out.push_back({rs.str(r, 0), rs.str(r, 1), rs.str(r, 2), rs.str(r, 3), para::kurus(rs.toDouble(r, 4)),
-                       para::kurus(rs.toDouble(r, 5))});
-    return out;
 }
 
 // The customer block of both ageing forms; a customer code that is not on file gives empty texts.
