@@ -313,6 +313,8 @@ private:
     void BakiyeIslemSayfalariniKur();
     // The statement page of "Finans" and the password gate of the area.
     void FinansSayfalariniKur();
+    // The other finance pages, the support BA/BS page and the due-date warnings.
+    void EvrakSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".

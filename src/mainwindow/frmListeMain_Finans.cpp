@@ -92,6 +92,7 @@ void TfrmListeMain::FinansSayfalariniKur()
         if (sayfa == tabYaslandirma && kancalar.yaslandirmaRaporu2)
             kancalar.yaslandirmaRaporu2(m_user.CariKodu);
     });
+    EvrakSayfalariniKur();
 }
 
 bool TfrmListeMain::tabCariHareketShow()

@@ -59,6 +59,9 @@ public:
         m_kod = kod;
         m_sifre = sifre;
         m_girisTuru = girisTuru;
+        // The due-date warnings of the login and the customer choice are the finance tests' own;
+        // elsewhere they would only add messages to what a test expects.
+        sql(QStringLiteral("UPDATE tb_ayarlar SET VADE_UYARI = 0, CEKSENET_BUGUN_UYARI = 0"));
         {
             QSettings ini(program.filePath(QStringLiteral("Ayarlar.ini")), QSettings::IniFormat);
             ini.setValue(QStringLiteral("Connect/Gomulu"), companyDb.dir());
