@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,7 +33,7 @@ TFinansGridSayfasi::TFinansGridSayfasi(const db::Database &db, const QString &sa
     m_grid->setObjectName(gridAdi);
     m_grid->setGridLayout(duzen);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     connect(m_grid->gridModel(), &GridModel::columnVisibilityChanged, this, [this] { sutunlariSigdir(); });
     connect(m_grid->gridModel(), &QAbstractItemModel::modelReset, this, [this] { sutunlariSigdir(); });
     ana->addWidget(m_grid, 1);
@@ -100,7 +99,7 @@ void TFinansGridSayfasi::temizle() { m_grid->setResultSet(db::ResultSet()); }
 
 bool TFinansGridSayfasi::eventFilter(QObject *nesne, QEvent *olay)
 {
-    if (nesne == m_grid && olay->type() == QEvent::Resize)
+    if (nesne == m_grid->viewport() && olay->type() == QEvent::Resize)
         sutunlariSigdir();
     return QWidget::eventFilter(nesne, olay);
 }
@@ -118,9 +117,9 @@ void TFinansGridSayfasi::sutunlariSigdir()
         gorunen << c;
         toplam += std::max(kolonlar[c].width, 40);
     }
-    // The vertical scroll bar may come and go with the rows; the width inside the frame is the
-    // grid's minus its frame and the bar's room, so the columns never call a horizontal bar.
-    const int genislik = m_grid->width() - 2 * m_grid->frameWidth() - m_grid->verticalScrollBar()->sizeHint().width();
+    // The viewport's width: it narrows when the vertical scroll bar comes, which resizes it again,
+    // so the columns never call a horizontal bar.
+    const int genislik = m_grid->viewport()->width();
     if (gorunen.isEmpty() || genislik <= 0)
         return;
     m_sigdiriliyor = true;
