@@ -46,5 +46,7 @@ void writeBalanceOperations(const Context &ctx);
 void writeAccountMovements(const Context &ctx);
 // The ERP invoice (header, lines, extra descriptions) of every invoice and return of the accounts.
 void writeInvoices(const Context &ctx);
+// Every customer's card payments of the last year, as the payment application records them.
+void writePosReceipts(const Context &ctx);
 
 } // namespace companydb::demo

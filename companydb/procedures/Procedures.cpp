@@ -19,6 +19,7 @@ void addAll(db::ProcedureRegistry &registry)
     addCariHareketProcedures(registry);
     addFaturaDetayProcedures(registry);
     addYaslandirmaProcedures(registry);
+    addPosMakbuzProcedures(registry);
 }
 
 } // namespace companydb::procedures

@@ -21,6 +21,7 @@ void addSiparisBakiyeIslemProcedures(db::ProcedureRegistry &registry); // ap_Sip
 void addCariHareketProcedures(db::ProcedureRegistry &registry); // ap_CariHareket, ap_CariHareketDokumu, ap_OncekiSeneCariHareket, ap_OncekiSeneCariToplam
 void addFaturaDetayProcedures(db::ProcedureRegistry &registry); // ap_FaturaDetay, ap_eBelgeBilgi
 void addYaslandirmaProcedures(db::ProcedureRegistry &registry); // ap_GetYaslandirma, ap_GetYaslandirmaRNK, ap_BolgeYaslandirmaListesi
+void addPosMakbuzProcedures(db::ProcedureRegistry &registry); // ap_BankaMakbuz, ap_PosMessage
 
 void addAll(db::ProcedureRegistry &registry);
 
