@@ -48,5 +48,7 @@ void writeAccountMovements(const Context &ctx);
 void writeInvoices(const Context &ctx);
 // The cheque and bill portfolio, the distributor's bank accounts and the customers' points.
 void writeFinancePages(const Context &ctx);
+// Every customer's card payments of the last year, as the payment application records them.
+void writePosReceipts(const Context &ctx);
 
 } // namespace companydb::demo

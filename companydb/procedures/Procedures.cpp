@@ -20,6 +20,7 @@ void addAll(db::ProcedureRegistry &registry)
     addFaturaDetayProcedures(registry);
     addYaslandirmaProcedures(registry);
     addFinansSayfaProcedures(registry);
+    addPosMakbuzProcedures(registry);
 }
 
 } // namespace companydb::procedures

@@ -22,6 +22,7 @@ void addCariHareketProcedures(db::ProcedureRegistry &registry); // ap_CariHareke
 void addFaturaDetayProcedures(db::ProcedureRegistry &registry); // ap_FaturaDetay, ap_eBelgeBilgi
 void addYaslandirmaProcedures(db::ProcedureRegistry &registry); // ap_GetYaslandirma, ap_GetYaslandirmaRNK, ap_BolgeYaslandirmaListesi
 void addFinansSayfaProcedures(db::ProcedureRegistry &registry); // ap_CekSenet, ap_CekSenet_BuGun, ap_BABS, ap_BankaBilgileri, ap_Puan, ap_VadeKontrolSistemi
+void addPosMakbuzProcedures(db::ProcedureRegistry &registry); // ap_BankaMakbuz, ap_PosMessage
 
 void addAll(db::ProcedureRegistry &registry);
 

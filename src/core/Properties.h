@@ -33,6 +33,10 @@ public:
     void setLocalConnection(bool local) { m_localConnection = local; }
     bool QIVHost() const { return m_qivHost; }
     QString FirmaUnvan() const { return QStringLiteral("LURDA İŞ MAKİNALARI SANAYİ VE TİC. LTD. ŞTİ."); }
+    // The postal address, telephone and fax that the company prints on its receipts.
+    QString FirmaAdres() const { return QStringLiteral("Organize Sanayi Bölgesi 4. Cadde No: 12 20330 Merkezefendi / DENİZLİ"); }
+    QString FirmaTelefon() const { return QStringLiteral("0258 269 10 20"); }
+    QString FirmaFaks() const { return QStringLiteral("0258 269 10 21"); }
     QString MesajBaslik() const { return QStringLiteral("LURDA"); }
     QString MusteriID() const { return QStringLiteral("34"); }
     int EuroID() const { return 2; }

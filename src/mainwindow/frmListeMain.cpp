@@ -10,6 +10,8 @@
 #include "Ikonlar.h"
 #include "SayfaKontrol.h"
 #include "core/ProgramDurumu.h"
+#include "finance/PosBildirimi.h"
+#include "finance/frmUser.h"
 #include "core/Properties.h"
 #include "login/DataListeModul.h"
 #include "login/FirmaAyarlari.h"
@@ -127,6 +129,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     SatisDestekSayfalariniKur();
     BakiyeIslemSayfalariniKur();
     FinansSayfalariniKur();
+    PosMakbuzSayfasiniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
 }

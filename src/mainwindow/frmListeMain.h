@@ -26,6 +26,9 @@ class TSiparisBakiyeSayfasi;
 class TSiparisTakipSayfasi;
 class TSiparisOnaySayfasi;
 class TCariHareketSayfasi;
+class TPosBildirimi;
+class TPosMakbuzSayfasi;
+class TfrmUser;
 class TFrmSiparisDetay;
 class BildirimSesi;
 class TStokBilgi;
@@ -72,6 +75,12 @@ public:
     TSiparisBakiyeSayfasi *siparisBakiyeSayfasi() const { return m_siparisBakiye; }
     TSiparisOnaySayfasi *siparisOnaySayfasi() const { return m_siparisOnay; }
     TCariHareketSayfasi *cariHareketSayfasi() const { return m_cariHareket; }
+    TPosMakbuzSayfasi *posMakbuzSayfasi() const { return m_posMakbuz; }
+    // The holder of the card-payment receipt.
+    const TfrmUser *frmUser() const { return m_frmUser.get(); }
+    // The card-payment notification of sales support (TimerPos), once the data module is set.
+    void TimerPosTimer();
+    TPosBildirimi *posBildirimi() const { return m_posBildirimi.get(); }
     // The ERP kernel of the order transfer; empty: the embedded ERP over dbNetsis. Tests inject one.
     std::function<erp::KernelFactory()> erpCekirdegi;
     // Shows the order detail modally; replaced by tests that script it.
@@ -315,6 +324,8 @@ private:
     void FinansSayfalariniKur();
     // The other finance pages, the support BA/BS page and the due-date warnings.
     void EvrakSayfalariniKur();
+    // "Pos Makbuzları" of "Sanal Pos", the receipt holder and the card-payment notification.
+    void PosMakbuzSayfasiniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".
@@ -364,6 +375,9 @@ private:
     TSiparisBakiyeSayfasi *m_siparisBakiye = nullptr;
     TSiparisOnaySayfasi *m_siparisOnay = nullptr;
     TCariHareketSayfasi *m_cariHareket = nullptr;
+    TPosMakbuzSayfasi *m_posMakbuz = nullptr;
+    std::unique_ptr<TfrmUser> m_frmUser;
+    std::unique_ptr<TPosBildirimi> m_posBildirimi;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     bool m_sevkiyatYerleriGosterildi = false;
     std::unique_ptr<FirmaAyarlari> m_firma;

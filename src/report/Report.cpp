@@ -78,6 +78,49 @@ QString sumText(const QList<QVariantMap> &rows, const QString &field, Format for
     return para::sayiYaz(sum, decimals, 0);
 }
 
+QString placedText(const Report &report, const Placed &placed)
+{
+    if (placed.variable.isEmpty())
+        return placed.text + placed.suffix;
+    return placed.text + formatValue(report.variables.value(placed.variable), placed.format) + placed.suffix;
+}
+
+Placed Placed::textAt(const QRectF &rectMm, const QString &text, const TextStyle &style, Align align)
+{
+    Placed p;
+    p.rectMm = rectMm;
+    p.text = text;
+    p.style = style;
+    p.align = align;
+    return p;
+}
+
+Placed Placed::valueAt(const QRectF &rectMm, const QString &variable, Format format, const TextStyle &style, Align align)
+{
+    Placed p = textAt(rectMm, {}, style, align);
+    p.variable = variable;
+    p.format = format;
+    return p;
+}
+
+Placed Placed::frameAt(const QRectF &rectMm, double lineWidthMm)
+{
+    Placed p;
+    p.kind = Placed::Kind::Frame;
+    p.rectMm = rectMm;
+    p.lineWidthMm = lineWidthMm;
+    return p;
+}
+
+Placed Placed::pictureAt(const QRectF &rectMm, const QImage &picture)
+{
+    Placed p;
+    p.kind = Placed::Kind::Picture;
+    p.rectMm = rectMm;
+    p.picture = picture;
+    return p;
+}
+
 QString fieldText(const Report &report, const Field &field)
 {
     if (field.sumOf.isEmpty())

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
 #include <QStringList>
 #include <QString>
 #include <QVariant>
@@ -67,6 +69,31 @@ struct Block {
     double labelWidthMm = 35;
 };
 
+// A piece of a form at a fixed place on every page (a receipt): a text, a frame or a picture, in
+// millimetres from the paper's top-left corner. A text prints text, then the variable's value in
+// its format when a variable is named, then suffix; the value is printed as it is.
+struct Placed {
+    enum class Kind { Text, Frame, Picture };
+    Kind kind = Kind::Text;
+    QRectF rectMm;
+    QString text;
+    QString variable;
+    Format format = Format::Text;
+    QString suffix;
+    TextStyle style;
+    Align align = Align::Left;
+    bool wrap = false;        // a text broken into lines inside its box instead of cut
+    double lineWidthMm = 0.3; // a frame's line
+    QImage picture;           // scaled into the box, keeping its proportions
+
+    static Placed textAt(const QRectF &rectMm, const QString &text, const TextStyle &style = {},
+                         Align align = Align::Left);
+    static Placed valueAt(const QRectF &rectMm, const QString &variable, Format format = Format::Text,
+                          const TextStyle &style = {}, Align align = Align::Left);
+    static Placed frameAt(const QRectF &rectMm, double lineWidthMm = 0.3);
+    static Placed pictureAt(const QRectF &rectMm, const QImage &picture);
+};
+
 struct Report {
     QString name; // the document's name (PDF title, print job)
 
@@ -91,6 +118,9 @@ struct Report {
 
     QList<Block> blocks;
 
+    // The form printed on every page beside the header and the lines.
+    QList<Placed> placed;
+
     // "%1" the page number, "%2" the page count.
     QString pageFooter = QStringLiteral("Sayfa %1 / %2");
     QString pageFooterLeft; // a form code at the left of every page footer
@@ -101,6 +131,9 @@ struct Report {
 
 // The value as the report prints it; an empty or null value prints as nothing.
 QString formatValue(const QVariant &value, Format format);
+
+// The text a placed text prints: its text, the variable's value, its suffix.
+QString placedText(const Report &report, const Placed &placed);
 
 // The text of a field: its variable, or the sum over the rows.
 QString fieldText(const Report &report, const Field &field);

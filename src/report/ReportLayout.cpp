@@ -117,8 +117,32 @@ private:
         pages.push_back(Page{});
         page = &pages.back();
         y = r.marginsMm.top();
+        addPlaced();
         addPageHeader();
         bodyTop = y;
+    }
+
+    void addPlaced()
+    {
+        for (const Placed &p : r.placed) {
+            Item it;
+            it.rectMm = p.rectMm;
+            switch (p.kind) {
+            case Placed::Kind::Text:
+                it = text(p.rectMm, placedText(r, p), p.style, p.align);
+                it.wrap = p.wrap;
+                break;
+            case Placed::Kind::Frame:
+                it.kind = Item::Kind::Frame;
+                it.lineWidthMm = p.lineWidthMm;
+                break;
+            case Placed::Kind::Picture:
+                it.kind = Item::Kind::Picture;
+                it.picture = p.picture;
+                break;
+            }
+            page->items.push_back(it);
+        }
     }
 
     void addPageHeader()

@@ -2,6 +2,7 @@
 
 #include "report/Report.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 
@@ -11,13 +12,16 @@
 namespace report {
 
 struct Item {
-    enum class Kind { Text, Line };
+    enum class Kind { Text, Line, Frame, Picture };
     Kind kind = Kind::Text;
-    QRectF rectMm;         // a text's box, or a line from the box's top-left to its top-right
+    QRectF rectMm;         // a text's, frame's or picture's box, or a line from the box's
+                           // top-left to its top-right
     QString text;
     TextStyle style;
     Align align = Align::Left;
     double lineWidthMm = 0.2;
+    bool wrap = false;     // a text broken into lines inside its box
+    QImage picture;
 };
 
 struct Page {

@@ -59,11 +59,30 @@ void paintPage(QPainter &painter, const Page &page, double pxPerMm)
             painter.drawLine(r.topLeft(), r.topRight());
             continue;
         }
+        if (it.kind == Item::Kind::Frame) {
+            painter.setPen(QPen(Qt::black, std::max(1.0, it.lineWidthMm * pxPerMm)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r);
+            continue;
+        }
+        if (it.kind == Item::Kind::Picture) {
+            if (it.picture.isNull())
+                continue;
+            const QSizeF olcu = QSizeF(it.picture.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            const QRectF hedef(r.x() + (r.width() - olcu.width()) / 2, r.y() + (r.height() - olcu.height()) / 2,
+                               olcu.width(), olcu.height());
+            painter.drawImage(hedef, it.picture);
+            continue;
+        }
         if (it.text.isEmpty())
             continue;
         const QFont font = fontOf(it.style, pxPerMm);
         painter.setFont(font);
         painter.setPen(Qt::black);
+        if (it.wrap) {
+            painter.drawText(r, int(alignmentOf(it.align) & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap, it.text);
+            continue;
+        }
         // A text wider than its box is cut with an ellipsis rather than run into its neighbour.
         const QFontMetricsF metrics(font, painter.device());
         const QString shown = metrics.horizontalAdvance(it.text) > r.width()

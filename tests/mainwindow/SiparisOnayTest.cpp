@@ -3,6 +3,7 @@
 // detail; and an order that travels from a dealer's basket into the queue and through its lock.
 
 #include "AnaPencereFixture.h"
+#include "MasaustuUyarilari.h"
 
 #include "mainwindow/ModalKarartma.h"
 #include "mainwindow/SayfaKontrol.h"
@@ -38,27 +39,6 @@
 #include <stdexcept>
 
 namespace {
-
-class KaydedenSes : public BildirimSesi {
-public:
-    int calinan = 0;
-    void cal() override { ++calinan; }
-};
-
-QList<TPopupMessage *> masaustuUyarilari()
-{
-    QList<TPopupMessage *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *u = qobject_cast<TPopupMessage *>(w); u && u->isVisible())
-            out << u;
-    return out;
-}
-
-void uyarilariKapat()
-{
-    for (TPopupMessage *u : masaustuUyarilari())
-        delete u;
-}
 
 // The support user's window after the start-up, with a recording sound.
 class DestekPenceresi : public AnaPencereFixture, public KuyrukGridi {
