@@ -46,5 +46,7 @@ void writeBalanceOperations(const Context &ctx);
 void writeAccountMovements(const Context &ctx);
 // The ERP invoice (header, lines, extra descriptions) of every invoice and return of the accounts.
 void writeInvoices(const Context &ctx);
+// The first sales rep's visits to his customers over the last days, with their collections.
+void writeVisits(const Context &ctx);
 
 } // namespace companydb::demo
