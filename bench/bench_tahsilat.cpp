@@ -51,13 +51,10 @@ void prepare(const QString &dataDir, int customers, int days, int per)
     }
     QElapsedTimer t;
     t.start();
-    QDir(dataDir).removeRecursively();
-    QDir().mkpath(dataDir);
     companydb::DemoOptions options;
     options.products = 300;
     options.quiet = true;
-    companydb::generateDemoData(dataDir, options);
-    companydb::openFolder(dataDir).close();
+    marker.uret(options);
 
     sqlite::Connection db(QDir(dataDir).filePath(companydb::companyFileName()));
     db.exec("BEGIN");
