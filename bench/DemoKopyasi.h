@@ -52,6 +52,16 @@ public:
         companydb::openFolder(m_dataDir).close(); // the current schema first
     }
 
+    // A fresh demo database of these options in the data folder, at the current schema, for a
+    // benchmark that needs no million products.
+    void uret(const companydb::DemoOptions &options) const
+    {
+        QDir(m_dataDir).removeRecursively();
+        QDir().mkpath(m_dataDir);
+        companydb::generateDemoData(m_dataDir, options);
+        companydb::openFolder(m_dataDir).close();
+    }
+
     // The benchmark's rows are in: later runs reuse the copy.
     void tamam() const
     {

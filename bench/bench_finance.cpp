@@ -83,12 +83,9 @@ void prepare(const QString &dataDir, int movements, int customers, int per)
     }
     QElapsedTimer t;
     t.start();
-    QDir(dataDir).removeRecursively();
-    QDir().mkpath(dataDir);
     companydb::DemoOptions options;
     options.quiet = true;
-    companydb::generateDemoData(dataDir, options);
-    companydb::openFolder(dataDir).close(); // the current schema first
+    marker.uret(options);
 
     sqlite::Connection db(QDir(dataDir).filePath(companydb::companyFileName()));
     db.exec("BEGIN");

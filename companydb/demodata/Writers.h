@@ -50,5 +50,7 @@ void writeInvoices(const Context &ctx);
 void writeFinancePages(const Context &ctx);
 // Every customer's card payments of the last year, as the payment application records them.
 void writePosReceipts(const Context &ctx);
+// The first sales rep's visits to his customers over the last days, with their collections.
+void writeVisits(const Context &ctx);
 
 } // namespace companydb::demo

@@ -6,6 +6,7 @@
 #include "core/ProgramUser.h"
 #include "erp/ErpLink.h"
 
+#include <QDate>
 #include <QList>
 #include <QMainWindow>
 #include <exception>
@@ -97,6 +98,8 @@ public:
     // The equivalents order window (TfrmMuadilSiparis) for an equivalence group, with the product
     // grid's column choices; every list with a "Muadil" column opens it through here.
     void MuadilSiparisAc(const QString &muadilKod);
+    // The visit and collection form (TfrmTahsilat) of a customer for a visit day, shown modally.
+    void TahsilatFormuAc(const QString &cariKod, const QString &cariIsim, const QDate &gun);
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
 
     // --- sales support: closing open ERP order lines ("İşlemler") ---------------------------------

@@ -5,6 +5,7 @@
 // control sheet are saved there as pictures.
 
 #include "AnaPencereFixture.h"
+#include "EkranResmi.h"
 
 #include "common/grid/GridView.h"
 #include "mainwindow/SayfaKontrol.h"
@@ -29,16 +30,6 @@ namespace {
 
 const QDateTime kDemoGunu(QDate(2026, 12, 12), QTime(9, 30));
 
-// The walk's pictures go to the folder LURDA_EKRAN_KLASORU names; without it none is taken.
-void ekranGoruntusu(QWidget &w, const QString &ad)
-{
-    const QString klasor = qEnvironmentVariable("LURDA_EKRAN_KLASORU");
-    if (klasor.isEmpty())
-        return;
-    QDir().mkpath(klasor);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")))) << ad.toStdString();
-}
 
 class SevkYuruyusu : public AnaPencereFixture {
 public:
@@ -128,7 +119,7 @@ TEST(SevkYuruyusu, TwoOrdersShipOnOneNoteWithTheControlSheetThenTheRestClosesByB
         SevkYuruyusu::sec(*d.grdStok, secilen);
         EXPECT_NE(d.lblSonuc->text(), QStringLiteral("Seçilenlerin Tutarı : 0,00"));
         d.chkBasim->setChecked(true);
-        ekranGoruntusu(d, QStringLiteral("irs_birlestirme"));
+        ekranResmiKaydet(d, QStringLiteral("irs_birlestirme"));
 
         fx.messages.clear();
         fx.messages.answers = {true};
@@ -154,7 +145,7 @@ TEST(SevkYuruyusu, TwoOrdersShipOnOneNoteWithTheControlSheetThenTheRestClosesByB
         }
         ASSERT_GT(d.qryMusteriSiparis().rowCount(), 0);
         kalanSatirStok = d.qryMusteriSiparis().str(0, "STOK_KODU");
-        ekranGoruntusu(d, QStringLiteral("irs_birlestirme_sonra"));
+        ekranResmiKaydet(d, QStringLiteral("irs_birlestirme_sonra"));
     });
     ASSERT_TRUE(acildi);
 
@@ -196,7 +187,7 @@ TEST(SevkYuruyusu, TwoOrdersShipOnOneNoteWithTheControlSheetThenTheRestClosesByB
         ASSERT_LT(satir, d.qryMusteriSiparis().rowCount());
         markaKapatilan = d.qryMusteriSiparis().toInt(satir, "INCKEYNO");
         SevkYuruyusu::sec(*d.grdStokView, {satir});
-        ekranGoruntusu(d, QStringLiteral("irs_marka_kapatma"));
+        ekranResmiKaydet(d, QStringLiteral("irs_marka_kapatma"));
         ASSERT_EQ(fx.htur(markaKapatilan), QStringLiteral("H"));
         fx.messages.clear();
         fx.messages.answers = {true};
@@ -215,7 +206,7 @@ TEST(SevkYuruyusu, TwoOrdersShipOnOneNoteWithTheControlSheetThenTheRestClosesByB
         EXPECT_EQ(SevkYuruyusu::satirOf(d.qryMusteriSiparis(), markaKapatilan), -1);
         cariKapatilan = d.qryMusteriSiparis().toInt(0, "INCKEYNO");
         SevkYuruyusu::sec(*d.grdStokView, {0});
-        ekranGoruntusu(d, QStringLiteral("irs_siparis_kapatma"));
+        ekranResmiKaydet(d, QStringLiteral("irs_siparis_kapatma"));
         fx.messages.clear();
         fx.messages.answers = {true};
         d.btnEvet->click();
