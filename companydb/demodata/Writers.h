@@ -46,5 +46,7 @@ void writeBalanceOperations(const Context &ctx);
 void writeAccountMovements(const Context &ctx);
 // The ERP invoice (header, lines, extra descriptions) of every invoice and return of the accounts.
 void writeInvoices(const Context &ctx);
+// The reps' premium rates and the way each collection of the accounts was paid.
+void writeRepAnalysisData(const Context &ctx);
 
 } // namespace companydb::demo

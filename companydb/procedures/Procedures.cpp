@@ -19,6 +19,7 @@ void addAll(db::ProcedureRegistry &registry)
     addCariHareketProcedures(registry);
     addFaturaDetayProcedures(registry);
     addYaslandirmaProcedures(registry);
+    addPlasiyerAnalizProcedures(registry);
 }
 
 } // namespace companydb::procedures

@@ -22,6 +22,8 @@ void addCariHareketProcedures(db::ProcedureRegistry &registry); // ap_CariHareke
 void addFaturaDetayProcedures(db::ProcedureRegistry &registry); // ap_FaturaDetay, ap_eBelgeBilgi
 void addYaslandirmaProcedures(db::ProcedureRegistry &registry); // ap_GetYaslandirma, ap_GetYaslandirmaRNK, ap_BolgeYaslandirmaListesi
 
+void addPlasiyerAnalizProcedures(db::ProcedureRegistry &registry); // ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi
+
 void addAll(db::ProcedureRegistry &registry);
 
 } // namespace companydb::procedures

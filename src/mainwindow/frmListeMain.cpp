@@ -127,6 +127,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     SatisDestekSayfalariniKur();
     BakiyeIslemSayfalariniKur();
     FinansSayfalariniKur();
+    PlasiyerAnalizSayfalariniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
 }

@@ -313,6 +313,8 @@ private:
     void BakiyeIslemSayfalariniKur();
     // The statement page of "Finans" and the password gate of the area.
     void FinansSayfalariniKur();
+    // The premium and analysis pages of the sales rep and sales support panels.
+    void PlasiyerAnalizSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".

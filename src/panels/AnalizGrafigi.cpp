@@ -1,0 +1,105 @@
+#include "panels/AnalizGrafigi.h"
+
+#include "common/grid/GridView.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QHorizontalBarSeries>
+#include <QImage>
+#include <QPainter>
+#include <QValueAxis>
+
+namespace {
+
+// Fills a chart with one bar set; the first category stands on top, as the first grid row does.
+QBarSet *grafikKur(QChart *chart, const QString &baslik, const QStringList &etiketler, const QList<qreal> &degerler)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis *eksen : chart->axes())
+        chart->removeAxis(eksen);
+    chart->setTitle(baslik);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+
+    auto *set = new QBarSet(baslik);
+    set->append(degerler);
+    set->setColor(QColor(0x2F, 0x6E, 0xBA));
+    auto *seri = new QHorizontalBarSeries(chart);
+    seri->append(set);
+    seri->setBarWidth(0.7);
+    chart->addSeries(seri);
+
+    auto *kategori = new QBarCategoryAxis(chart);
+    kategori->append(etiketler);
+    kategori->setReverse(true);
+    chart->addAxis(kategori, Qt::AlignLeft);
+    seri->attachAxis(kategori);
+
+    auto *deger = new QValueAxis(chart);
+    qreal enCok = 0, enAz = 0;
+    for (const qreal d : degerler) {
+        enCok = std::max(enCok, d);
+        enAz = std::min(enAz, d);
+    }
+    deger->setRange(enAz, enCok > enAz ? enCok * 1.05 : enAz + 1);
+    deger->setLabelFormat(QStringLiteral("%.0f"));
+    deger->applyNiceNumbers();
+    chart->addAxis(deger, Qt::AlignBottom);
+    seri->attachAxis(deger);
+    return set;
+}
+
+} // namespace
+
+TAnalizGrafigi::TAnalizGrafigi(GridView *grid, const QString &etiketAlani, const QString &degerAlani,
+                               const QString &baslik, QWidget *parent)
+    : QChartView(parent)
+    , m_grid(grid)
+    , m_etiketAlani(etiketAlani)
+    , m_degerAlani(degerAlani)
+    , m_baslik(baslik)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumWidth(320);
+    GridModel *model = grid->gridModel();
+    const auto tekrar = [this] { yenile(); };
+    connect(model, &QAbstractItemModel::modelReset, this, tekrar);
+    connect(model, &QAbstractItemModel::layoutChanged, this, tekrar);
+    connect(model, &QAbstractItemModel::rowsInserted, this, tekrar);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, tekrar);
+    yenile();
+}
+
+void TAnalizGrafigi::yenile()
+{
+    const GridModel *model = m_grid->gridModel();
+    const int etiket = model->gridLayout().indexOf(m_etiketAlani);
+    const int deger = model->gridLayout().indexOf(m_degerAlani);
+    m_etiketler.clear();
+    m_degerler.clear();
+    if (etiket >= 0 && deger >= 0) {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            m_etiketler << model->data(model->index(r, etiket), Qt::DisplayRole).toString();
+            m_degerler << model->data(model->index(r, deger), Qt::EditRole).toDouble();
+        }
+    }
+    m_cubuklar = grafikKur(chart(), m_baslik, m_etiketler, m_degerler);
+}
+
+QByteArray TAnalizGrafigi::pngResmi(const QSize &boyut) const
+{
+    // A chart of its own at the picture's size: the one on screen keeps its size and state.
+    QChartView cizim;
+    cizim.setRenderHint(QPainter::Antialiasing);
+    grafikKur(cizim.chart(), m_baslik, m_etiketler, m_degerler);
+    cizim.resize(boyut);
+    cizim.chart()->resize(boyut);
+    const QImage resim = cizim.grab().toImage();
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "PNG");
+    return png;
+}
