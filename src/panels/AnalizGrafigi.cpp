@@ -13,42 +13,50 @@
 
 namespace {
 
-// Fills a chart with one bar set; the first category stands on top, as the first grid row does.
-QBarSet *grafikKur(QChart *chart, const QString &baslik, const QStringList &etiketler, const QList<qreal> &degerler)
+// One bar set on a category axis (the first category on top, as the first grid row) and a value
+// axis; made once per chart, refilled by doldur().
+QBarSet *grafikKur(QChart *chart, const QString &baslik)
 {
-    chart->removeAllSeries();
-    for (QAbstractAxis *eksen : chart->axes())
-        chart->removeAxis(eksen);
     chart->setTitle(baslik);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->hide();
-
     auto *set = new QBarSet(baslik);
-    set->append(degerler);
     set->setColor(QColor(0x2F, 0x6E, 0xBA));
     auto *seri = new QHorizontalBarSeries(chart);
     seri->append(set);
     seri->setBarWidth(0.7);
     chart->addSeries(seri);
+    chart->legend()->setVisible(false); // one series: its name is the title
 
     auto *kategori = new QBarCategoryAxis(chart);
-    kategori->append(etiketler);
     kategori->setReverse(true);
     chart->addAxis(kategori, Qt::AlignLeft);
     seri->attachAxis(kategori);
-
     auto *deger = new QValueAxis(chart);
+    deger->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(deger, Qt::AlignBottom);
+    seri->attachAxis(deger);
+    return set;
+}
+
+void doldur(QChart *chart, QBarSet *set, const QStringList &etiketler, const QList<qreal> &degerler)
+{
+    set->remove(0, set->count());
+    set->append(degerler);
+    for (QAbstractAxis *eksen : chart->axes(Qt::Vertical))
+        if (auto *kategori = qobject_cast<QBarCategoryAxis *>(eksen)) {
+            kategori->clear();
+            kategori->append(etiketler);
+        }
     qreal enCok = 0, enAz = 0;
     for (const qreal d : degerler) {
         enCok = std::max(enCok, d);
         enAz = std::min(enAz, d);
     }
-    deger->setRange(enAz, enCok > enAz ? enCok * 1.05 : enAz + 1);
-    deger->setLabelFormat(QStringLiteral("%.0f"));
-    deger->applyNiceNumbers();
-    chart->addAxis(deger, Qt::AlignBottom);
-    seri->attachAxis(deger);
-    return set;
+    for (QAbstractAxis *eksen : chart->axes(Qt::Horizontal))
+        if (auto *deger = qobject_cast<QValueAxis *>(eksen)) {
+            deger->setRange(enAz, enCok > enAz ? enCok * 1.05 : enAz + 1);
+            deger->applyNiceNumbers();
+        }
 }
 
 } // namespace
@@ -63,6 +71,7 @@ TAnalizGrafigi::TAnalizGrafigi(GridView *grid, const QString &etiketAlani, const
 {
     setRenderHint(QPainter::Antialiasing);
     setMinimumWidth(320);
+    m_cubuklar = grafikKur(chart(), m_baslik);
     GridModel *model = grid->gridModel();
     const auto tekrar = [this] { yenile(); };
     connect(model, &QAbstractItemModel::modelReset, this, tekrar);
@@ -85,7 +94,7 @@ void TAnalizGrafigi::yenile()
             m_degerler << model->data(model->index(r, deger), Qt::EditRole).toDouble();
         }
     }
-    m_cubuklar = grafikKur(chart(), m_baslik, m_etiketler, m_degerler);
+    doldur(chart(), m_cubuklar, m_etiketler, m_degerler);
 }
 
 QByteArray TAnalizGrafigi::pngResmi(const QSize &boyut) const
@@ -93,7 +102,7 @@ QByteArray TAnalizGrafigi::pngResmi(const QSize &boyut) const
     // A chart of its own at the picture's size: the one on screen keeps its size and state.
     QChartView cizim;
     cizim.setRenderHint(QPainter::Antialiasing);
-    grafikKur(cizim.chart(), m_baslik, m_etiketler, m_degerler);
+    doldur(cizim.chart(), grafikKur(cizim.chart(), m_baslik), m_etiketler, m_degerler);
     cizim.resize(boyut);
     cizim.chart()->resize(boyut);
     const QImage resim = cizim.grab().toImage();

@@ -89,8 +89,9 @@ TMarkaAnalizSayfasi::TMarkaAnalizSayfasi(const db::Database &db, const Adlar &ad
     splMarka->setObjectName(QStringLiteral("spl") + adlar.grid);
     splMarka->addWidget(solTaraf);
     splMarka->addWidget(grfMarka);
-    splMarka->setStretchFactor(0, 2);
-    splMarka->setStretchFactor(1, 3);
+    splMarka->setStretchFactor(0, 1);
+    splMarka->setStretchFactor(1, 2);
+    splMarka->setSizes({450, 900});
 
     ppMarka = new QMenu(this);
     ppMarka->setObjectName(adlar.menu);

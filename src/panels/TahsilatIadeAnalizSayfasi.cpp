@@ -68,8 +68,9 @@ TTahsilatIadeAnalizSayfasi::TTahsilatIadeAnalizSayfasi(const db::Database &db, c
     splTahsilatAnaliz->setObjectName(QStringLiteral("splTahsilatAnaliz"));
     splTahsilatAnaliz->addWidget(grdTahsilatAnaliz);
     splTahsilatAnaliz->addWidget(grfTahsilatAnaliz);
-    splTahsilatAnaliz->setStretchFactor(0, 2);
-    splTahsilatAnaliz->setStretchFactor(1, 3);
+    splTahsilatAnaliz->setStretchFactor(0, 1);
+    splTahsilatAnaliz->setStretchFactor(1, 2);
+    splTahsilatAnaliz->setSizes({450, 900});
 
     connect(btnTahsilatAnalizi, &QPushButton::clicked, this,
             [this] { panel::guvenli([this] { btnTahsilatAnaliziClick(); }, hataBildir); });
