@@ -144,6 +144,24 @@ TEST(PlasiyerAnaliz, RepPremiumsListTheAccountMovementsWithTheirPremiumAndTotals
     EXPECT_EQ(g->footer()->text(7), toplamMetni(tutar));
     EXPECT_EQ(g->footer()->text(8), toplamMetni(primToplam));
     EXPECT_TRUE(tipler.contains(QStringLiteral("Satis Prim")));
+
+    // A double-click opens the invoice of a sales premium only.
+    QStringList acilan;
+    prim->faturaDetay = [&](const QString &no, const QString &cari, const QDate &tarih, const QString &isim) {
+        acilan << QStringList{no, cari, tarih.toString(Qt::ISODate), isim}.join(QLatin1Char('|'));
+    };
+    const int tahsilat = tipler.indexOf(QStringLiteral("Tahsilat Prim"));
+    const int satis = tipler.indexOf(QStringLiteral("Satis Prim"));
+    ASSERT_GE(tahsilat, 0);
+    g->setCurrentIndex(g->model()->index(tahsilat, 1));
+    prim->grdPlsPrimViewCellDblClick();
+    EXPECT_TRUE(acilan.isEmpty());
+    g->setCurrentIndex(g->model()->index(satis, 1));
+    prim->grdPlsPrimViewCellDblClick();
+    const auto hucre = [&](int c) { return g->model()->data(g->model()->index(satis, c)).toString(); };
+    const QString tarih = QDate::fromString(hucre(2), QStringLiteral("dd.MM.yyyy")).toString(Qt::ISODate);
+    const QString beklenen = QStringList{hucre(1), hucre(4), tarih, hucre(5)}.join(QLatin1Char('|'));
+    EXPECT_EQ(acilan, QStringList{beklenen});
     o.resim(frm.pgcPlasiyer, frm.tabPlasiyerPrim, frm.tabPlasiyer, QStringLiteral("plasiyer_prim"));
 }
 
