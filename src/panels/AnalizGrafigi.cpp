@@ -11,10 +11,11 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 
-// One bar set on a category axis (the first category on top, as the first grid row) and a value
-// axis; made once per chart, refilled by doldur().
+// One bar set on a category axis and a value axis; made once per chart, refilled by doldur().
 QBarSet *grafikKur(QChart *chart, const QString &baslik)
 {
     chart->setTitle(baslik);
@@ -28,7 +29,6 @@ QBarSet *grafikKur(QChart *chart, const QString &baslik)
     chart->legend()->setVisible(false); // one series: its name is the title
 
     auto *kategori = new QBarCategoryAxis(chart);
-    kategori->setReverse(true);
     chart->addAxis(kategori, Qt::AlignLeft);
     seri->attachAxis(kategori);
     auto *deger = new QValueAxis(chart);
@@ -38,8 +38,11 @@ QBarSet *grafikKur(QChart *chart, const QString &baslik)
     return set;
 }
 
-void doldur(QChart *chart, QBarSet *set, const QStringList &etiketler, const QList<qreal> &degerler)
+// The bars stand from the bottom up: they go in reversed, so the first grid row is on top.
+void doldur(QChart *chart, QBarSet *set, QStringList etiketler, QList<qreal> degerler)
 {
+    std::reverse(etiketler.begin(), etiketler.end());
+    std::reverse(degerler.begin(), degerler.end());
     set->remove(0, set->count());
     set->append(degerler);
     for (QAbstractAxis *eksen : chart->axes(Qt::Vertical))

@@ -17,8 +17,9 @@ public:
     TAnalizGrafigi(GridView *grid, const QString &etiketAlani, const QString &degerAlani, const QString &baslik,
                    QWidget *parent = nullptr);
 
-    // The bars as drawn: their captions and values, in the grid's order.
+    // The bars' captions in the grid's order (top to bottom).
     QStringList kategoriler() const { return m_etiketler; }
+    // The drawn bars, from the bottom up: the last grid row first.
     QBarSet *cubuklar() const { return m_cubuklar; }
     // The chart drawn on its own at the given size, as a PNG, for the export beside the grid.
     QByteArray pngResmi(const QSize &boyut = QSize(960, 600)) const;

@@ -41,10 +41,11 @@ QStringList sutun(const GridView *g, int c, int rol = Qt::DisplayRole)
     return out;
 }
 
+// The drawn bars from the top down (the set holds them from the bottom up).
 QList<qreal> cubukDegerleri(const TAnalizGrafigi *g)
 {
     QList<qreal> out;
-    for (int i = 0; i < g->cubuklar()->count(); ++i)
+    for (int i = g->cubuklar()->count() - 1; i >= 0; --i)
         out << g->cubuklar()->at(i);
     return out;
 }
