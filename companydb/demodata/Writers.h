@@ -52,5 +52,7 @@ void writeFinancePages(const Context &ctx);
 void writePosReceipts(const Context &ctx);
 // The first sales rep's visits to his customers over the last days, with their collections.
 void writeVisits(const Context &ctx);
+// The reps' premium rates and the way each collection of the accounts was paid.
+void writeRepAnalysisData(const Context &ctx);
 
 } // namespace companydb::demo

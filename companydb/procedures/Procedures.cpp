@@ -21,6 +21,7 @@ void addAll(db::ProcedureRegistry &registry)
     addYaslandirmaProcedures(registry);
     addFinansSayfaProcedures(registry);
     addPosMakbuzProcedures(registry);
+    addPlasiyerAnalizProcedures(registry);
 }
 
 } // namespace companydb::procedures

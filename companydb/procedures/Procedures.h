@@ -24,6 +24,8 @@ void addYaslandirmaProcedures(db::ProcedureRegistry &registry); // ap_GetYasland
 void addFinansSayfaProcedures(db::ProcedureRegistry &registry); // ap_CekSenet, ap_CekSenet_BuGun, ap_BABS, ap_BankaBilgileri, ap_Puan, ap_VadeKontrolSistemi
 void addPosMakbuzProcedures(db::ProcedureRegistry &registry); // ap_BankaMakbuz, ap_PosMessage
 
+void addPlasiyerAnalizProcedures(db::ProcedureRegistry &registry); // ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi
+
 void addAll(db::ProcedureRegistry &registry);
 
 } // namespace companydb::procedures

@@ -38,6 +38,7 @@ struct CalismaAlaniKancalari {
     std::function<bool(const QString &cariKodu)> yaslandirmaRaporu2; // true when invoices are overdue
     std::function<void()> bildirimSesiYukle;       // the notification sound of sales support
     std::function<int()> siparisBakiyeGetir;       // presses "Getir" of the order balances; its row count
+    std::function<void()> plasiyerListeleriYuklendi; // the rep codes arrived: fill the rep pickers
 
     // Frame events whose work is a work area's.
     std::function<void()> calismaAlaniniYenile;    // after a customer change: basket, search or clear

@@ -130,6 +130,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     BakiyeIslemSayfalariniKur();
     FinansSayfalariniKur();
     PosMakbuzSayfasiniKur();
+    PlasiyerAnalizSayfalariniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
 }

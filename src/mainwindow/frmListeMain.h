@@ -329,6 +329,8 @@ private:
     void EvrakSayfalariniKur();
     // "Pos Makbuzları" of "Sanal Pos", the receipt holder and the card-payment notification.
     void PosMakbuzSayfasiniKur();
+    // The premium and analysis pages of the sales rep and sales support panels.
+    void PlasiyerAnalizSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".

@@ -129,6 +129,7 @@ void TfrmListeMain::AyarlariUygulamaAdimi()
 {
     FirmaAyarlariUygula();
     m_ekran.plasiyerler = PlasiyerListeleriYukle(m_data->dbSirket);
+    calistir(kancalar.plasiyerListeleriYuklendi);
     m_bekci->AppUserKontrol();
     calistir(kancalar.aramaFiltreleriYukle);
     tmrTakipListesi->start();

@@ -299,6 +299,17 @@ QString writeXlsx(const GridModel &model, const QList<ExcelField> &fields, const
         }
     }
 
+    if (failure == LXW_NO_ERROR && !options.picturePng.isEmpty()) {
+        const QByteArray name = (options.pictureSheet.isEmpty() ? QStringLiteral("Grafik") : options.pictureSheet).toUtf8();
+        lxw_worksheet *pictureSheet = workbook_add_worksheet(workbook, name.constData());
+        if (!pictureSheet)
+            failure = LXW_ERROR_SHEETNAME_ALREADY_USED;
+        else
+            failure = worksheet_insert_image_buffer(pictureSheet, 1, 1,
+                                                    reinterpret_cast<const unsigned char *>(options.picturePng.constData()),
+                                                    size_t(options.picturePng.size()));
+    }
+
     const lxw_error closed = workbook_close(workbook);
     if (failure == LXW_NO_ERROR)
         failure = closed;
@@ -348,6 +359,18 @@ bool SaveToExcel(GridView *grid, QWidget *parent)
     if (chosen.isEmpty())
         return false;
     return exportGrid(grid, excelFileName(chosen), ExcelExportOptions{});
+}
+
+bool SaveToExcel(GridView *grid, QWidget *parent, const ExcelExportOptions &options)
+{
+    if (!grid)
+        return false;
+    const QString chosen = askFileName(parent ? parent : grid->window());
+    if (chosen.isEmpty())
+        return false;
+    ExcelExportOptions shown = options;
+    shown.allFields = false;
+    return exportGrid(grid, excelFileName(chosen), shown);
 }
 
 bool ExportViewToExcel(GridView *grid, const QString &fileName, bool costAllowed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,10 @@ struct ExcelExportOptions {
     bool allFields = false;     // every field of the result set, also those the grid does not show
     bool costAllowed = false;   // the user may see cost columns even where the grid hides them
     bool constantMemory = true; // off only to compare memory use
+    // A picture (PNG) written on a second sheet of that name, e.g. the chart beside an analysis
+    // grid; nothing when empty.
+    QByteArray picturePng;
+    QString pictureSheet;
 };
 
 // One column of the sheet.
@@ -60,6 +65,8 @@ QString excelFileName(const QString &chosen);
 // Asks for a file name and writes the grid's visible columns. Asks before replacing an existing
 // file; shows "Hata : ..." when writing fails. True when a file was written.
 bool SaveToExcel(GridView *grid, QWidget *parent = nullptr);
+// The same with options (a picture sheet); the columns are always the ones the grid shows.
+bool SaveToExcel(GridView *grid, QWidget *parent, const ExcelExportOptions &options);
 
 // Writes every field of the grid's result set to fileName (extension replaced by ".xlsx").
 bool ExportViewToExcel(GridView *grid, const QString &fileName, bool costAllowed = false);
