@@ -1,5 +1,7 @@
 #include "Procedures.h"
 
+#include "IadeProcedures.h"
+
 namespace companydb::procedures {
 
 void addAll(db::ProcedureRegistry &registry)
@@ -19,6 +21,7 @@ void addAll(db::ProcedureRegistry &registry)
     addCariHareketProcedures(registry);
     addFaturaDetayProcedures(registry);
     addYaslandirmaProcedures(registry);
+    addIadeProcedures(registry);
 }
 
 } // namespace companydb::procedures
