@@ -129,6 +129,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     FinansSayfalariniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
+    SanalPosSayfalariniKur();
 }
 
 void TfrmListeMain::AltBolgeOlustur()
