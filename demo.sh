@@ -39,6 +39,12 @@ GirisTuru=$GIRIS
 [Giris]
 bayi_kodu=$CODE
 INI
+# The demo's payment and returns pages are files of the demo data folder: only this copy of
+# Dagitim.ini names their folder, and only there does the client open file addresses.
+{ cat deploy/Dagitim.ini; printf '\n[Demo]\n; the demo web pages (written by lurda-demodata)\nSayfaKlasoru=%s\n' "$DATA/web"; } \
+  > "$BIN/Dagitim.ini"
+# Qt WebEngine (the embedded pages) refuses to start as root without this.
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 echo "Demo logins (code, password, terminal, kind):"
 cat "$DATA/girisler.txt"
 exec "$BIN/lurda"

@@ -1,5 +1,7 @@
 #include "Procedures.h"
 
+#include "IadeProcedures.h"
+
 namespace companydb::procedures {
 
 void addAll(db::ProcedureRegistry &registry)
@@ -22,6 +24,7 @@ void addAll(db::ProcedureRegistry &registry)
     addFinansSayfaProcedures(registry);
     addPosMakbuzProcedures(registry);
     addPlasiyerAnalizProcedures(registry);
+    addIadeProcedures(registry);
 }
 
 } // namespace companydb::procedures

@@ -11,6 +11,8 @@ namespace companydb::procedures {
 
 namespace {
 
+const char *const kDirekPos = "DIREK POS";
+
 // Whether the customer must pay by card before ordering: customers marked PESIN_ODEME do, for a
 // positive amount. The amount to pay is the basket's grand total as sent.
 db::ResultSet odemeyeYonlendir(db::ProcedureCall &call)
@@ -30,6 +32,8 @@ db::ResultSet odemeyeYonlendir(db::ProcedureCall &call)
 // ticked line or no amount. The amount recorded is the grand total of the lines recorded; a
 // request whose @TUTAR is another amount (the basket changed after the user saw it) is refused,
 // so the customer never pays for other goods than the request holds. The basket is not changed.
+// A direct card payment (note "DIREK POS", amount 0) belongs to no basket: it is recorded without
+// lines for a known customer, and the amount is entered on the payment page.
 db::ResultSet odemeIstekKaydet(db::ProcedureCall &call)
 {
     const db::Database &db = call.db();
@@ -41,14 +45,15 @@ db::ResultSet odemeIstekKaydet(db::ProcedureCall &call)
     yazmaKilidiAl(db);
     const bool knownCustomer = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_carisabit WHERE cari_kod = :C"),
                                          {{QStringLiteral("C"), scope.customer}}).toInt() > 0;
-    const QList<SepetSatiri> lines = knownCustomer ? sepetSatirlari(db, scope, true) : QList<SepetSatiri>();
+    const bool direct = asked == 0 && call.str(QStringLiteral("@SIPARISNOT")) == QLatin1String(kDirekPos);
+    const QList<SepetSatiri> lines = knownCustomer && !direct ? sepetSatirlari(db, scope, true) : QList<SepetSatiri>();
     const SepetToplamlari totals = sepetToplamlari(lines);
     const std::int64_t amount = para::kurus(totals.gross - totals.totalDiscount + totals.vat);
     if (!lines.isEmpty() && asked > 0 && asked != amount)
         throw db::DbError(QStringLiteral("Ödeme tutarı (%1 TL) sepetteki işaretli ürünlerin tutarından (%2 TL) farklı; "
                                          "ödeme isteği kaydedilmedi.")
                               .arg(para::tl(asked), 0, 'f', 2).arg(para::tl(amount), 0, 'f', 2));
-    if (!lines.isEmpty() && asked > 0) {
+    if (knownCustomer && ((!lines.isEmpty() && asked > 0) || direct)) {
         db.exec(QStringLiteral(
                     "INSERT INTO tb_odemeistek (cari_kodu, plasiyermi, plasiyer_kodu, terminal_no, tumu, siparis_not,"
                     " SEVKTIPI, SEVKFIRMA, GONDERENID, ISNAKLIYE, SUBE_KODU, DEPO_KODU, tutar, tarih)"

@@ -59,6 +59,9 @@ int calistir(TListeApplication &app)
 
 int main(int argc, char *argv[])
 {
+    // The embedded web pages (Qt WebEngine) share the application's OpenGL context; it must be
+    // asked for before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TListeApplication app(argc, argv);
     // libxlsxwriter and others print numbers through the C locale.
     setlocale(LC_NUMERIC, "C");

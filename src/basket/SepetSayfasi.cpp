@@ -88,7 +88,8 @@ TSepetSayfasi::TSepetSayfasi(const db::Database &db, TProgramUser &user, TProper
         dlg.exec();
         return dlg.secim();
     };
-    gonderici.odemeSayfasiAc = [this](const QString &adres, bool) { OdemeSayfasiniAc(adres, m_properties.PosHttpIzinli()); };
+    // Without the main window's card-payment page the payment page opens in the desktop's browser.
+    gonderici.odemeSayfasiAc = [this](const QString &adres, bool) { OdemeSayfasiniAc(adres, WebAdresKurali(m_properties)); };
     gonderici.sepetiYenile = [this] { actSepetOpenExecute(); };
     gonderici.siparisNotunuTemizle = [this] { edtNot->clear(); };
 }

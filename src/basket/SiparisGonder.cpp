@@ -3,6 +3,7 @@
 #include "SepetIslemleri.h"
 
 #include "core/Messages.h"
+#include "core/OdemeAdresi.h"
 #include "core/Para.h"
 #include "core/ProgramDurumu.h"
 #include "core/ProgramUser.h"
@@ -322,12 +323,11 @@ SiparisSonucu TSiparisGonderici::odemeYolu(const SiparisGirdisi &girdi, bool nak
     if (odemeNo <= 0) {
         // No payment request was recorded: a page for request 0 would take a payment that
         // belongs to no order.
-        UyariGoster(QStringLiteral("Ödeme isteği kaydedilemedi. Sanal pos sayfası açılmadı; lütfen tekrar deneyiniz."), Dikkat);
+        UyariGoster(OdemeIstegiKaydedilemediMesaji(), Dikkat);
         return SiparisSonucu::OdemeKaydedilemedi;
     }
     UyariGoster(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), Olumlu);
     if (odemeSayfasiAc)
-        odemeSayfasiAc(m_properties.SanalPosUrl + QStringLiteral("Home/IndexNewLite?SiparisOnNo=") + QString::number(odemeNo),
-                       m_properties.PosExternal);
+        odemeSayfasiAc(OdemeSayfasiAdresi(m_properties.SanalPosUrl, odemeNo), m_properties.PosExternal);
     return SiparisSonucu::OdemeyeYonlendi;
 }

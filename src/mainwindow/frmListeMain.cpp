@@ -133,6 +133,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     PlasiyerAnalizSayfalariniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
+    SanalPosSayfalariniKur();
 }
 
 void TfrmListeMain::AltBolgeOlustur()

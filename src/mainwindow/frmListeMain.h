@@ -30,6 +30,9 @@ class TCariHareketSayfasi;
 class TPosBildirimi;
 class TPosMakbuzSayfasi;
 class TfrmUser;
+class TSanalPosIslemSayfasi;
+class TSanalPos2Sayfasi;
+class TIadeSayfasi;
 class TFrmSiparisDetay;
 class BildirimSesi;
 class TStokBilgi;
@@ -82,6 +85,12 @@ public:
     // The card-payment notification of sales support (TimerPos), once the data module is set.
     void TimerPosTimer();
     TPosBildirimi *posBildirimi() const { return m_posBildirimi.get(); }
+    TSanalPosIslemSayfasi *sanalPosSayfasi() const { return m_sanalPos; }
+    TSanalPos2Sayfasi *sanalPos2Sayfasi() const { return m_sanalPos2; }
+    TIadeSayfasi *iadeSayfasi() const { return m_iade; }
+    // The card-payment page of an order: marks tabPos as opened for the order, shows it and opens
+    // the address there (or in the desktop's browser).
+    void SiparisOdemeSayfasiAc(const QString &adres);
     // The ERP kernel of the order transfer; empty: the embedded ERP over dbNetsis. Tests inject one.
     std::function<erp::KernelFactory()> erpCekirdegi;
     // Shows the order detail modally; replaced by tests that script it.
@@ -335,6 +344,8 @@ private:
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".
     void SiparisKapatmaDugmeleriniKur();
+    // The card-payment pages of "Sanal Pos", the second payment system and the returns page.
+    void SanalPosSayfalariniKur();
     // A button of "İşlemler", which holds only buttons to the dialogs of sales support.
     QPushButton *islemDugmesi(const QString &ad, const QString &baslik);
     // The frame's action of a design name gives way to the work area's own, which takes over its
@@ -383,6 +394,9 @@ private:
     TPosMakbuzSayfasi *m_posMakbuz = nullptr;
     std::unique_ptr<TfrmUser> m_frmUser;
     std::unique_ptr<TPosBildirimi> m_posBildirimi;
+    TSanalPosIslemSayfasi *m_sanalPos = nullptr;
+    TSanalPos2Sayfasi *m_sanalPos2 = nullptr;
+    TIadeSayfasi *m_iade = nullptr;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     bool m_sevkiyatYerleriGosterildi = false;
     std::unique_ptr<FirmaAyarlari> m_firma;

@@ -117,12 +117,6 @@ void TfrmListeMain::SayfalariOlustur()
     imgPOS->setAlignment(Qt::AlignCenter);
     SayfaKontrol::icerikYerlestir(tabPosDuyuru, imgPOS);
 
-    auto *iadeMetni = new QLabel(QStringLiteral("İade işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."), TabIade);
-    iadeMetni->setObjectName(QStringLiteral("pnlIade"));
-    iadeMetni->setAlignment(Qt::AlignCenter);
-    iadeMetni->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold; color: #2B3A55;"));
-    SayfaKontrol::icerikYerlestir(TabIade, iadeMetni);
-
     pgcWorkArea->setCurrentWidget(tabArama);
 }
 

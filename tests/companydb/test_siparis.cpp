@@ -363,6 +363,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, SiparisPayment,
                                            PaymentCase{"unknownCustomer", QStringLiteral("YOK-999"), true, 300, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A direct card payment ("DIREK POS", no amount: it is entered on the payment page) is recorded
+// for a known customer without lines, whatever his basket holds; an unknown customer gets 0.
+TEST_F(Siparis, DirectCardPaymentIsRecordedWithoutLines)
+{
+    addLine(kPlain, 2, kDealer, true);
+    const QString before = basketSnapshot();
+    auto direct = [this](const QString &customer) {
+        db::StoredProc sp(fx.db(), "ap_OdemeIstekKaydet");
+        sp.in("@CARIKOD", customer).in("@PLASIYERMI", "H").in("@PLASIYERKODU", "").in("@TERMINALNO", 2, db::DbType::Integer)
+            .in("@TUMU", false, db::DbType::Boolean).in("@SIPARISNOT", "DIREK POS").in("@SEVKTIPI", "").in("@SEVKFIRMA", "")
+            .in("@GONDERENID", customer).in("@NAKLIYE", 0.0, db::DbType::Float).in("@SUBEKODU", "").in("@DEPOKODU", "")
+            .in("@TUTAR", 0.0, db::DbType::Float).out("@ODEMENO", db::DbType::Integer);
+        sp.execute();
+        return sp.output("@ODEMENO").toLongLong();
+    };
+    const qlonglong no = direct(kCustomer);
+    ASSERT_GT(no, 0);
+    EXPECT_EQ(count(QStringLiteral("tb_odemeistekdetay WHERE odeme_no = %1").arg(no)), 0);
+    EXPECT_EQ(fx.db().scalar(QStringLiteral("SELECT siparis_not || '/' || tutar FROM tb_odemeistek WHERE odeme_no = %1").arg(no)).toString(),
+              QStringLiteral("DIREK POS/0.0"));
+    EXPECT_EQ(direct(kCustomer), no + 1);
+    EXPECT_EQ(direct(QStringLiteral("YOK-999")), 0);
+    EXPECT_EQ(count("tb_odemeistek"), 2);
+    EXPECT_EQ(basketSnapshot(), before);
+}
+
+// A return request gets the next number for a known customer and 0 for an unknown one.
+TEST_F(Siparis, ReturnRequestNumberOrZero)
+{
+    auto request = [this](const QString &customer, const QString &user, const QString &name, bool rep) {
+        db::StoredProc sp(fx.db(), "ap_IadeIstekKaydet");
+        sp.in("@CARIKOD", customer).in("@ROLE", "IADE1").in("@KULLID", user).in("@KULLISIM", name)
+            .in("@PLASIYERMI", rep, db::DbType::Boolean).out("@IADENO", db::DbType::Integer);
+        sp.execute();
+        return sp.output("@IADENO").toLongLong();
+    };
+    const qlonglong first = request(kCustomer, QStringLiteral("2"), QStringLiteral("Bayi Adı"), false);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(request(kCustomer, QStringLiteral("PLS01"), QString(), true), first + 1);
+    EXPECT_EQ(request(QStringLiteral("YOK-999"), QStringLiteral("2"), QString(), false), 0);
+    const db::ResultSet rows = fx.db().query("SELECT cari_kodu, rol, kull_id, kull_isim, plasiyermi FROM tb_iadeistek ORDER BY iade_no");
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.str(0, "kull_isim"), QStringLiteral("Bayi Adı"));
+    EXPECT_EQ(rows.str(0, "rol"), QStringLiteral("IADE1"));
+    EXPECT_EQ(rows.toInt(0, "plasiyermi"), 0);
+    EXPECT_EQ(rows.str(1, "kull_id"), QStringLiteral("PLS01"));
+    EXPECT_EQ(rows.toInt(1, "plasiyermi"), 1);
+}
+
 // The request's amount is the amount of the lines it records: one that differs by a kuruş (the
 // basket changed after the user saw it) is refused and records nothing; binary noise below
 // half a kuruş is the same amount.

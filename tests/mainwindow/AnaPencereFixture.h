@@ -28,6 +28,13 @@ inline QApplication &testApp()
     static char name[] = "test_mainwindow";
     static char *argv[] = {name, nullptr};
     if (!QApplication::instance()) {
+        // The embedded web pages: Chromium refuses root without these, and wants the shared
+        // OpenGL context asked for before the application exists.
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         new TListeApplication(argc, argv); // the program's own, with its error path
     }

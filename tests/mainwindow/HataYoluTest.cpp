@@ -9,6 +9,7 @@
 #include "common/grid/GridModel.h"
 #include "common/grid/GridView.h"
 #include "companydb/CompanyDatabase.h"
+#include "mainwindow/SayfaKontrol.h"
 #include "db/DbError.h"
 
 #include <QAction>
@@ -175,6 +176,27 @@ const Islem kIslemler[] = {
          siparisDiyaloglari(fx);
          boz();
          QTest::mouseClick(fx.frm->sepetSayfasi()->btnHemenGonder, Qt::LeftButton);
+     }},
+    {"card payment page", Kim::Bayi,
+     [](AnaPencereFixture &fx) {
+         fx.sql(QStringLiteral("CREATE TRIGGER hata_testi BEFORE INSERT ON tb_odemeistek BEGIN "
+                               "SELECT RAISE(ABORT, 'Ödeme isteği kilitli'); END"));
+     },
+     QStringLiteral("Hata : Ödeme isteği kilitli"),
+     [](AnaPencereFixture &fx, const std::function<void()> &boz) {
+         fx.frm->pgcSanalPos->setCurrentWidget(fx.frm->tabPosMakbuz);
+         boz();
+         fx.frm->pgcSanalPos->setCurrentWidget(fx.frm->tabPos);
+     }},
+    {"returns page", Kim::Plasiyer,
+     [](AnaPencereFixture &fx) {
+         fx.sql(QStringLiteral("CREATE TRIGGER hata_testi BEFORE INSERT ON tb_iadeistek BEGIN "
+                               "SELECT RAISE(ABORT, 'İade isteği kilitli'); END"));
+     },
+     QStringLiteral("Hata : İade isteği kilitli"),
+     [](AnaPencereFixture &fx, const std::function<void()> &boz) {
+         boz();
+         fx.frm->btnIadeClick();
      }},
 };
 

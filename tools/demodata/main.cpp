@@ -2,6 +2,7 @@
 // Writes a fresh demo company database into DIR and prints the logins it created.
 
 #include "companydb/DemoData.h"
+#include "companydb/DemoWebPages.h"
 #include "db/DbError.h"
 
 #include <QCommandLineParser>
@@ -67,12 +68,15 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         const QList<companydb::DemoLogin> logins = companydb::generateDemoData(parser.value(QStringLiteral("out")), options);
+        // The stand-ins for the payment and returns web applications, with the settings pointing at them.
+        const QString pages = companydb::writeDemoWebPages(parser.value(QStringLiteral("out")));
         if (options.quiet)
             return 0;
         out << QStringLiteral("%1 ürün, %2 saniyede yazıldı: %3\n")
                    .arg(options.products)
                    .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)
                    .arg(parser.value(QStringLiteral("out")));
+        out << QStringLiteral("Sanal pos ve iade demo sayfaları: %1\n").arg(pages);
         out << QStringLiteral("%1 %2 %3 %4  %5\n")
                    .arg(QStringLiteral("Kod"), -12).arg(QStringLiteral("Şifre"), -10)
                    .arg(QStringLiteral("Terminal"), -8).arg(QStringLiteral("Tür"), -9).arg(QStringLiteral("Ad"));
