@@ -41,4 +41,6 @@ bayi_kodu=$CODE
 INI
 echo "Demo logins (code, password, terminal, kind):"
 cat "$DATA/girisler.txt"
+# Qt WebEngine refuses to start as root with its sandbox on.
+if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 exec "$BIN/lurda"

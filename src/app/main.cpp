@@ -59,6 +59,8 @@ int calistir(TListeApplication &app)
 
 int main(int argc, char *argv[])
 {
+    // Qt WebEngine (the carrier's tracking page) shares its GL contexts with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TListeApplication app(argc, argv);
     // libxlsxwriter and others print numbers through the C locale.
     setlocale(LC_NUMERIC, "C");
