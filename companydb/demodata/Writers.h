@@ -54,5 +54,7 @@ void writePosReceipts(const Context &ctx);
 void writeVisits(const Context &ctx);
 // The reps' premium rates and the way each collection of the accounts was paid.
 void writeRepAnalysisData(const Context &ctx);
+// Every customer's region and the accounting's notes shown with its ageing.
+void writeAgeingNotes(const Context &ctx);
 
 } // namespace companydb::demo

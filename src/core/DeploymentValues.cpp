@@ -68,5 +68,8 @@ DeploymentValues DeploymentValues::load(const QString &path)
     values.sqlEncryption = text("Sunucu", "Sifreleme").trimmed();
     values.erpDatabaseUser = text("Netsis", "VeritabaniKullanici").trimmed();
     values.erpDatabasePassword = text("Netsis", "VeritabaniSifre");
+    values.cargoDeployment = text("Kargo", "Dagitim").trimmed();
+    values.cargoTrackingUrl = text("Kargo", "TakipAdresi").trimmed();
+    values.cargoCustomerNo = text("Kargo", "MusteriNo").trimmed();
     return values;
 }

@@ -44,6 +44,12 @@ struct DeploymentValues {
     // fixed account, the same on every desk of one deployment).
     QString erpDatabaseUser;
     QString erpDatabasePassword;
+    // The carrier's tracking page of the invoice detail ("Kargom Nerede"): the deployment that shows
+    // it (compared with the deployment's short name), the carrier's address and the distributor's
+    // customer number at the carrier.
+    QString cargoDeployment;
+    QString cargoTrackingUrl;
+    QString cargoCustomerNo;
 
     bool found = false;
 

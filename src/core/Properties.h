@@ -81,6 +81,12 @@ public:
     // Dagitim.ini [Netsis]: the database account with which the ERP opens the company.
     QString NetsisVeritabaniKullanici() const { return m_deploy.erpDatabaseUser; }
     QString NetsisVeritabaniSifre() const { return m_deploy.erpDatabasePassword; }
+    // Dagitim.ini [Kargo]: "Kargom Nerede" of the invoice detail is offered only in the deployment
+    // named by Dagitim (exactly this build's CompanyBr); the carrier's tracking address and the
+    // distributor's customer number at the carrier.
+    bool KargoNeredeGorunur() const { return !m_deploy.cargoDeployment.isEmpty() && m_deploy.cargoDeployment == CompanyBr(); }
+    QString KargoTakipAdresi() const { return m_deploy.cargoTrackingUrl; }
+    QString KargoMusteriNo() const { return m_deploy.cargoCustomerNo; }
     // Base address of the messaging service behind the representative's chat link: Dagitim.ini
     // [Firma] SohbetServisi, the public click-to-chat service when the key is missing.
     QString TemsilciSohbetServisi() const;

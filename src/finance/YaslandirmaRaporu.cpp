@@ -98,8 +98,8 @@ report::Report TYaslandirmaRaporu::YaslandirmaReport(const db::ResultSet &satirl
     r.header << Field{QStringLiteral("Koşul :"), QStringLiteral("KOSUL"), {}, Format::Text, 1, true};
     r.columns = {
         report::Column{QStringLiteral("Tarih"), QStringLiteral("TARIH"), 22, Align::Left, Format::Date},
-        report::Column{QStringLiteral("Fiş No"), QStringLiteral("FISNO"), 32, Align::Left, Format::Text},
-        report::Column{QStringLiteral("Açıklama"), QStringLiteral("ACIKLAMA"), 48, Align::Left, Format::Text},
+        report::Column{QStringLiteral("Fiş No"), QStringLiteral("FISNO"), 36, Align::Left, Format::Text},
+        report::Column{QStringLiteral("Açıklama"), QStringLiteral("ACIKLAMA"), 44, Align::Left, Format::Text},
         report::Column{QStringLiteral("Vade Tarihi"), QStringLiteral("VADE"), 26, Align::Left, Format::Date},
         report::Column{QStringLiteral("Tutar"), QStringLiteral("TUTAR"), 24, Align::Right, Format::Money},
         report::Column{QStringLiteral("Gün"), QStringLiteral("GUN"), 12, Align::Right, Format::Quantity},

@@ -144,7 +144,7 @@ TFrmFaturaDetay::TFrmFaturaDetay(const db::Database &db, QWidget *parent)
     grdFaturaSatir->setObjectName(QStringLiteral("grdFaturaSatir"));
     GridLayout l;
     // The first discount is a percentage as the ERP keeps it, like the other five.
-    l.columns << kolon("STOK_KODU", "Stok Kodu", 140, Tur::Metin) << kolon("STOK_ADI", "Stok Adı", 200, Tur::Metin)
+    l.columns << kolon("STOK_KODU", "Stok Kodu", 140, Tur::Metin) << kolon("STOK_ADI", "Stok Adı", 250, Tur::Metin)
               << kolon("URETICI_KODU", "Üretici Kodu", 120, Tur::Metin) << kolon("STHAR_GCMIK", "Miktar", 60, Tur::Miktar)
               << kolon("STHAR_BF", "Brüt Fiyat", 85) << kolon("STHAR_NF", "Net Fiyat", 85)
               << kolon("STHAR_SATISK", "1.İsk.", 50) << kolon("STHAR_SATISK2", "2.İsk.", 50)

@@ -196,6 +196,10 @@ public:
     void btnPasswordChangeClick();
     void ackIskontoExecute();
     void actFooterExecute();
+    // "Müşteri Bilgileri": the current customer's name, address, city and telephone.
+    void actMusteriBilgileriExecute();
+    // "Kargom Nerede" of the invoice detail: the carrier's tracking page of a shipment.
+    void KargomNerede(const QString &kargoNo, QWidget *ebeveyn = nullptr);
     void tabAramaShow();
     void tabSepetShow();
     void tabSepetHide();

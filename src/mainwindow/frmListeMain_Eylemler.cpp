@@ -51,6 +51,7 @@ void TfrmListeMain::EylemleriOlustur()
     // Customer information: enabled for sales reps.
     actMusteriBilgileri->setEnabled(false);
     connect(btnMusteriBilgi, &QToolButton::clicked, actMusteriBilgileri, &QAction::trigger);
+    connect(actMusteriBilgileri, &QAction::triggered, this, &TfrmListeMain::actMusteriBilgileriExecute);
 
     // Pop-up menu of the product grid, in its design order.
     pmArama = new QMenu(this);

@@ -4,10 +4,13 @@
 #include "frmListeMain.h"
 
 #include "SayfaKontrol.h"
+#include "core/Messages.h"
 #include "core/Properties.h"
 #include "finance/BolgeYaslandirmaSayfasi.h"
 #include "finance/CariHareketSayfasi.h"
 #include "finance/frmFaturaDetay.h"
+#include "finance/frmKargoNerede.h"
+#include "finance/frmMusteriBilgi.h"
 #include "finance/frmVade.h"
 #include "finance/YaslandirmaRaporu.h"
 #include "finance/YaslandirmaSayfasi.h"
@@ -37,6 +40,8 @@ void TfrmListeMain::FinansSayfalariniKur()
         dlg.ebelgeTabanAdresi = m_cariHareket->ebelgeTabanAdresi;
         dlg.musteriId = m_properties->MusteriID();
         dlg.adresAc = m_cariHareket->adresAc;
+        dlg.kargoNeredeGorunur = m_properties->KargoNeredeGorunur();
+        dlg.kargoNerede = [this, &dlg](const QString &kargoNo) { KargomNerede(kargoNo, &dlg); };
         if (dlg.FormShow())
             dlg.exec();
     };
@@ -110,3 +115,26 @@ bool TfrmListeMain::tabCariHareketShow()
 }
 
 void TfrmListeMain::tabFinansHide() { tabCariHareket->setProperty("tag", 0); }
+
+void TfrmListeMain::actMusteriBilgileriExecute()
+{
+    TfrmMusteriBilgi dlg(m_user, this);
+    dlg.exec();
+}
+
+void TfrmListeMain::KargomNerede(const QString &kargoNo, QWidget *ebeveyn)
+{
+    TfrmKargoNerede dlg(ebeveyn ? ebeveyn : this);
+    dlg.fKargoNo = kargoNo;
+    dlg.takipTabanAdresi = m_properties->KargoTakipAdresi();
+    dlg.musteriNo = m_properties->KargoMusteriNo();
+    // A deployment without a usable carrier address or number says so instead of an empty page.
+    if (!TfrmKargoNerede::MusteriNoGecerli(dlg.musteriNo)
+        || TfrmKargoNerede::TakipAdresi(dlg.takipTabanAdresi, kargoNo, dlg.musteriNo).isEmpty()) {
+        UyariGoster(QStringLiteral("Kargo takip bilgileri eksik: Dagitim.ini dosyasının [Kargo] bölümündeki"
+                                   " TakipAdresi (http/https) ve MusteriNo (9 hane) değerlerini kontrol ediniz."),
+                    Dikkat);
+        return;
+    }
+    dlg.exec();
+}

@@ -273,4 +273,23 @@ TEST(DemoData, DealersHaveDiscountsAndAVisibilityProfile)
     EXPECT_EQ(db.query(columns + QStringLiteral("from tb_plasiyer where plasiyer_giris_kodu='ayilmaz'")).rowCount(), 1);
 }
 
+TEST(DemoData, EveryCustomerHasItsAgeingRegionAndTheAccountingsNotes)
+{
+    TemporaryCompanyDatabase fx;
+    const db::Database &db = fx.db();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_carisabit c WHERE NOT EXISTS"
+                                       " (SELECT 1 FROM tb_cari_yaslandirma y WHERE y.cari_kod = c.cari_kod"
+                                       "  AND y.bolge <> '' AND y.kull2s <> '' AND y.kull3s <> '' AND y.kull6s <> '')"))
+                  .toInt(),
+              0);
+    // One region holds the dealers of neighbouring provinces; a locked account is followed up.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_carisabit c JOIN tb_cari_yaslandirma y ON y.cari_kod = c.cari_kod"
+                                       " WHERE c.il IN ('İZMİR', 'MANİSA') AND y.bolge <> 'KUZEY EGE'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT kull3s FROM tb_cari_yaslandirma WHERE cari_kod = '1205'")).toString(),
+              QStringLiteral("TAKİPTE"));
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT COUNT(DISTINCT bolge) FROM tb_cari_yaslandirma")).toInt(), 2);
+}
+
 } // namespace
