@@ -131,8 +131,11 @@ TEST(Gezinti, ShortcutsTriggerTheirActionsWhileTheGridIsNotFocused)
         frm.btnAramaClick(); // Ctrl+C of the product grid lives on the search page
         p.odakGriddenUzak();
         QSignalSpy tetik(v.eylem, &QAction::triggered);
-        QTest::keySequence(&frm, v.tus);
+        // A dialog the action opens (the customer information) is closed again.
+        modalPencereIle<QDialog>([&] { QTest::keySequence(&frm, v.tus); }, [](QDialog &) {});
         EXPECT_EQ(tetik.count(), 1);
+        frm.activateWindow(); // back from a closed dialog, as the window manager does
+        QCoreApplication::processEvents();
     }
     // The grid's menu holds the same entries.
     for (QAction *a : {frm.ackResim, frm.mmMuadilleriniGoster, frm.mnItemArama_StokHareket, frm.mmStokHareket,
