@@ -47,6 +47,4 @@ INI
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 echo "Demo logins (code, password, terminal, kind):"
 cat "$DATA/girisler.txt"
-# Qt WebEngine refuses to start as root with its sandbox on.
-if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 exec "$BIN/lurda"
