@@ -47,7 +47,6 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -155,7 +154,7 @@ void kaydet(benchmark::State &state, const Olcum &o, double &cpu, double &paint)
 void register_(const char *name, const std::function<Olcum()> &round, const std::function<double()> &statement,
                const std::function<double()> &rows, const char *rowsName, int rounds)
 {
-    benchmark::RegisterBenchmark(name, [=](benchmark::State &state) {
+    bench::turlarla(benchmark::RegisterBenchmark(name, [=](benchmark::State &state) {
         double cpu = 0, paint = 0, st = 0;
         for (auto _ : state) {
             kaydet(state, round(), cpu, paint);
@@ -168,36 +167,30 @@ void register_(const char *name, const std::function<Olcum()> &round, const std:
         state.counters["paint_ms"] = paint / n;
         if (statement)
             state.counters["statement_ms"] = st / n;
-    })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(rounds)->UseManualTime()->ReportAggregatesOnly(true);
+    }), rounds);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0); // unless another platform is asked for
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C"); // the figures with a decimal point
-
-    const QDir besideBin(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    QCommandLineParser parser;
-    bench::secenekleriOku(parser, app, {
-        {"data", "the generated demo database with the movements", "DIR", besideBin.absoluteFilePath(QStringLiteral("bench-finance"))},
+    bench::Uygulama program(argc, argv);
+    program.secenekler({
+        {"data", "the generated demo database with the movements", "DIR", bench::Uygulama::yaninda(QStringLiteral("bench-finance"))},
         {"movements", "account movements of the demo dealer", "N", QStringLiteral("20000")},
         {"customers", "customers of the rep in the ageing list", "N", QStringLiteral("5000")},
         {"per", "account movements per customer of the rep", "N", QStringLiteral("8")},
         {"rounds", "timed repetitions", "N", QStringLiteral("5")},
         {"png", "save the painted pages and the PDF's first page with this prefix", "PREFIX", QString()},
     });
-    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
+    const int rounds = program.tekrar();
 
     RecordingMessageSeam seam;
     ScopedMessageSeam scoped(&seam);
     try {
-        const QString dataDir = parser.value(QStringLiteral("data"));
-        prepare(dataDir, parser.value(QStringLiteral("movements")).toInt(), parser.value(QStringLiteral("customers")).toInt(),
-                parser.value(QStringLiteral("per")).toInt());
+        const QString dataDir = program.secenek("data");
+        prepare(dataDir, program.secenek("movements").toInt(), program.secenek("customers").toInt(),
+                program.secenek("per").toInt());
         const db::Database db = companydb::openFolder(dataDir);
         ProgramDurumu::GirisYapildi = true;
         QTemporaryDir programDir;
@@ -298,8 +291,8 @@ int main(int argc, char **argv)
                 .arg(bolge.grdYaslandirma->gridModel()->rowCount()));
         if (ekstre.hareketler().rowCount() == 0 || sayfa == 0 || bolge.grdYaslandirma->gridModel()->rowCount() == 0)
             fail(QStringLiteral("a page stayed empty"));
-        if (parser.isSet(QStringLiteral("png"))) {
-            const QString p = parser.value(QStringLiteral("png"));
+        if (program.parser.isSet(QStringLiteral("png"))) {
+            const QString p = program.secenek("png");
             ekstreResmi.save(p + QStringLiteral("-ekstre.png"));
             bolgeResmi.save(p + QStringLiteral("-yaslandirma.png"));
         }
@@ -310,9 +303,9 @@ int main(int argc, char **argv)
                   [&] { return double(bolge.grdYaslandirma->gridModel()->rowCount()); }, "rows", rounds);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        if (parser.isSet(QStringLiteral("png")))
+        if (program.parser.isSet(QStringLiteral("png")))
             report::renderPage(sonRapor, 0)
-                .save(parser.value(QStringLiteral("png")) + QStringLiteral("-pdf1.png"));
+                .save(program.secenek("png") + QStringLiteral("-pdf1.png"));
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         say(QStringLiteral("peak memory: %1 MiB").arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 1));

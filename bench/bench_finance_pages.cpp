@@ -34,7 +34,6 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
-#include <clocale>
 #include <cstdlib>
 #include <algorithm>
 #include <functional>
@@ -109,7 +108,7 @@ Olcum tur(QWidget &sayfa, const std::function<void()> &yukle, QPixmap &resim)
 void kaydet(const char *ad, QWidget &sayfa, const GridView *grid, const std::function<void()> &yukle, QPixmap &resim,
             int rounds)
 {
-    benchmark::RegisterBenchmark(ad, [&sayfa, grid, yukle, &resim](benchmark::State &state) {
+    bench::turlarla(benchmark::RegisterBenchmark(ad, [&sayfa, grid, yukle, &resim](benchmark::State &state) {
         double paint = 0;
         for (auto _ : state) {
             const Olcum o = tur(sayfa, yukle, resim);
@@ -118,33 +117,27 @@ void kaydet(const char *ad, QWidget &sayfa, const GridView *grid, const std::fun
         }
         state.counters["rows"] = grid->gridModel()->rowCount();
         state.counters["paint_ms"] = paint / double(state.iterations());
-    })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(rounds)->UseManualTime()->ReportAggregatesOnly(true);
+    }), rounds);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-
-    const QDir besideBin(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    QCommandLineParser parser;
-    bench::secenekleriOku(parser, app, {
-        {"data", "the generated demo database", "DIR", besideBin.absoluteFilePath(QStringLiteral("bench-finance-pages"))},
+    bench::Uygulama program(argc, argv);
+    program.secenekler({
+        {"data", "the generated demo database", "DIR", bench::Uygulama::yaninda(QStringLiteral("bench-finance-pages"))},
         {"docs", "cheques, invoices and point lines of the demo dealer", "N", QStringLiteral("5000")},
         {"rounds", "timed repetitions", "N", QStringLiteral("9")},
         {"png", "save the painted pages with this prefix", "PREFIX", QString()},
     });
-    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
+    const int rounds = program.tekrar();
 
     RecordingMessageSeam seam;
     ScopedMessageSeam scoped(&seam);
     try {
-        const QString dataDir = parser.value(QStringLiteral("data"));
-        prepare(dataDir, parser.value(QStringLiteral("docs")).toInt());
+        const QString dataDir = program.secenek("data");
+        prepare(dataDir, program.secenek("docs").toInt());
         const db::Database db = companydb::openFolder(dataDir);
         QTemporaryDir programDir;
         TProperties properties(programDir.path());
@@ -183,9 +176,9 @@ int main(int argc, char **argv)
         }
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        if (parser.isSet(QStringLiteral("png")))
+        if (program.parser.isSet(QStringLiteral("png")))
             for (const Sayfa &s : sayfalar)
-                s.resim.save(parser.value(QStringLiteral("png")) + QLatin1Char('-') + QLatin1String(s.ad) + QStringLiteral(".png"));
+                s.resim.save(program.secenek("png") + QLatin1Char('-') + QLatin1String(s.ad) + QStringLiteral(".png"));
     } catch (const db::DbError &e) {
         fail(e.message());
     } catch (const std::exception &e) {

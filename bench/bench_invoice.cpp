@@ -33,7 +33,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <clocale>
 #include <cstdlib>
 
 namespace {
@@ -112,7 +111,7 @@ private:
 
 void register_(const char *name, const std::function<void()> &round, const std::function<double()> &pages, int rounds)
 {
-    benchmark::RegisterBenchmark(name, [=](benchmark::State &state) {
+    bench::turlarla(benchmark::RegisterBenchmark(name, [=](benchmark::State &state) {
         double cpu = 0;
         for (auto _ : state) {
             const double c0 = processCpuMs();
@@ -124,33 +123,27 @@ void register_(const char *name, const std::function<void()> &round, const std::
         }
         state.counters["pages"] = pages();
         state.counters["cpu_ms"] = cpu / double(state.iterations());
-    })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(rounds)->UseManualTime()->ReportAggregatesOnly(true);
+    }), rounds);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0); // unless another platform is asked for
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-
-    const QDir besideBin(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    QCommandLineParser parser;
-    bench::secenekleriOku(parser, app, {
-        {"data", "the generated demo database with the long invoice", "DIR", besideBin.absoluteFilePath(QStringLiteral("bench-invoice"))},
+    bench::Uygulama program(argc, argv);
+    program.secenekler({
+        {"data", "the generated demo database with the long invoice", "DIR", bench::Uygulama::yaninda(QStringLiteral("bench-invoice"))},
         {"lines", "lines of the invoice", "N", QStringLiteral("50")},
         {"rounds", "timed repetitions", "N", QStringLiteral("15")},
         {"png", "save the copy's first page with this prefix", "PREFIX", QString()},
     });
-    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
-    const int lines = std::max(1, parser.value(QStringLiteral("lines")).toInt());
+    const int rounds = program.tekrar();
+    const int lines = std::max(1, program.secenek("lines").toInt());
 
     RecordingMessageSeam messages;
     ScopedMessageSeam scopedMessages(&messages);
     try {
-        const QString dataDir = parser.value(QStringLiteral("data"));
+        const QString dataDir = program.secenek("data");
         prepare(dataDir, lines);
         const db::Database db = companydb::openFolder(dataDir);
         const Fatura f = ilkFatura(db);
@@ -190,8 +183,8 @@ int main(int argc, char **argv)
         }, [&] { return double(pages); }, rounds);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        if (parser.isSet(QStringLiteral("png")))
-            report::renderPage(seam.last, 0, 96).save(parser.value(QStringLiteral("png")) + QStringLiteral("-fatura1.png"));
+        if (program.parser.isSet(QStringLiteral("png")))
+            report::renderPage(seam.last, 0, 96).save(program.secenek("png") + QStringLiteral("-fatura1.png"));
     } catch (const db::DbError &e) {
         fail(e.message());
     } catch (const std::exception &e) {

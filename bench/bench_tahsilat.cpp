@@ -31,7 +31,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
-#include <clocale>
 #include <cstdlib>
 
 namespace {
@@ -84,24 +83,18 @@ void prepare(const QString &dataDir, int customers, int days, int per)
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-
-    const QDir besideBin(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    QCommandLineParser parser;
-    bench::secenekleriOku(parser, app, {
-        {"data", "the generated demo database with the collections", "DIR", besideBin.absoluteFilePath(QStringLiteral("bench-tahsilat"))},
+    bench::Uygulama program(argc, argv);
+    program.secenekler({
+        {"data", "the generated demo database with the collections", "DIR", bench::Uygulama::yaninda(QStringLiteral("bench-tahsilat"))},
         {"customers", "customers with collections", "N", QStringLiteral("500")},
         {"days", "visit days of each customer", "N", QStringLiteral("365")},
         {"per", "collections per visit day", "N", QStringLiteral("5")},
         {"rounds", "timed repetitions", "N", QStringLiteral("10")},
     });
-    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
-    const QString dataDir = parser.value(QStringLiteral("data"));
-    prepare(dataDir, parser.value(QStringLiteral("customers")).toInt(), parser.value(QStringLiteral("days")).toInt(),
-            parser.value(QStringLiteral("per")).toInt());
+    const int rounds = program.tekrar();
+    const QString dataDir = program.secenek("data");
+    prepare(dataDir, program.secenek("customers").toInt(), program.secenek("days").toInt(),
+            program.secenek("per").toInt());
 
     RecordingMessageSeam seam;
     ScopedMessageSeam scoped(&seam);
@@ -120,7 +113,7 @@ int main(int argc, char **argv)
         return f;
     };
 
-    benchmark::RegisterBenchmark("FormAc", [&](benchmark::State &state) {
+    bench::turlarla(benchmark::RegisterBenchmark("FormAc", [&](benchmark::State &state) {
         int rows = 0;
         for (auto _ : state) {
             QElapsedTimer t;
@@ -132,9 +125,9 @@ int main(int argc, char **argv)
             rows = f->tahsilatlar().rowCount();
         }
         state.counters["rows"] = rows;
-    })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(rounds)->UseManualTime()->ReportAggregatesOnly(true);
+    }), rounds);
 
-    benchmark::RegisterBenchmark("Kaydet", [&](benchmark::State &state) {
+    bench::turlarla(benchmark::RegisterBenchmark("Kaydet", [&](benchmark::State &state) {
         int rows = 0;
         for (auto _ : state) {
             auto f = form();
@@ -149,7 +142,7 @@ int main(int argc, char **argv)
             db.exec(QStringLiteral("DELETE FROM TB_ZIYARET WHERE cari_kod = :C"), {{QStringLiteral("C"), companydb::kDemoDealerCode}});
         }
         state.counters["rows"] = rows;
-    })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(rounds)->UseManualTime()->ReportAggregatesOnly(true);
+    }), rounds);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

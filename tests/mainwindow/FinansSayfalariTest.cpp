@@ -4,6 +4,7 @@
 // LURDA_EKRAN_KLASORU set, each page is saved there as a picture.
 
 #include "AnaPencereFixture.h"
+#include "EkranResmi.h"
 
 #include "basket/SepetSayfasi.h"
 #include "common/grid/GridView.h"
@@ -28,16 +29,6 @@ const QDateTime kDemoGunu(QDate(2026, 12, 12), QTime(9, 30));
 
 const QString kCekMesaji = QStringLiteral(" Bulunmaktadır. Senet-Çek bilgilerinize  Finans – Beklemedeki evrak listesi "
                                           "bölümünden ulaşabilirsiniz ");
-
-void ekranGoruntusu(QWidget &w, const QString &ad)
-{
-    const QString klasor = qEnvironmentVariable("LURDA_EKRAN_KLASORU");
-    if (klasor.isEmpty())
-        return;
-    QDir().mkpath(klasor);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")))) << ad.toStdString();
-}
 
 QStringList basliklar(const GridView *g)
 {
@@ -139,7 +130,7 @@ TEST(FinansSayfalari, TheLoginWarnsOfTheOverdueDebtAndTheDocumentsDueTodayAndLis
     EXPECT_EQ(g->model()->rowCount(), 2);
     EXPECT_TRUE(fx.evrak->lblEvrakBaslik->isVisible());
     EXPECT_EQ(hucre(g, 0, QStringLiteral("Vade Tarihi")), QStringLiteral("12.12.2026"));
-    ekranGoruntusu(*fx.frm, QStringLiteral("evrak_bugun"));
+    ekranResmiKaydet(*fx.frm, QStringLiteral("evrak_bugun"));
 
     // "Getir" lists every pending document and the caption goes.
     fx.evrak->btnEvrakGetir->click();
@@ -160,7 +151,7 @@ TEST(FinansSayfalari, TheLoginWarnsOfTheOverdueDebtAndTheDocumentsDueTodayAndLis
     }
     EXPECT_EQ(g->footer()->text(kolon(g, QStringLiteral("Tutar"))), para::tutarYaz(toplam));
     EXPECT_FALSE(g->editTriggers() & QAbstractItemView::DoubleClicked);
-    ekranGoruntusu(*fx.frm, QStringLiteral("evrak_listesi"));
+    ekranResmiKaydet(*fx.frm, QStringLiteral("evrak_listesi"));
 }
 
 TEST(FinansSayfalari, BaBsBankAccountsAndPointsLoadForTheDealer)
@@ -179,7 +170,7 @@ TEST(FinansSayfalari, BaBsBankAccountsAndPointsLoadForTheDealer)
     for (int r = 0; r < b->model()->rowCount(); ++r)
         EXPECT_EQ(hucre(b, r, QStringLiteral("Cari Kodu")), companydb::kDemoDealerCode);
     EXPECT_TRUE(bool(para::tutarOku(hucre(b, 0, QStringLiteral("Toplam")))));
-    ekranGoruntusu(*fx.frm, QStringLiteral("babs_cari"));
+    ekranResmiKaydet(*fx.frm, QStringLiteral("babs_cari"));
 
     // Bank accounts load as the page shows; a cell (the IBAN) can be selected and copied.
     fx.finansSayfasi(fx.frm->tabBankaHesaplari);
@@ -193,7 +184,7 @@ TEST(FinansSayfalari, BaBsBankAccountsAndPointsLoadForTheDealer)
     fx.banka->mmBankaKopyala->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), iban.data().toString());
     EXPECT_EQ(k->editTriggers(), QAbstractItemView::NoEditTriggers);
-    ekranGoruntusu(*fx.frm, QStringLiteral("banka_hesaplari"));
+    ekranResmiKaydet(*fx.frm, QStringLiteral("banka_hesaplari"));
 
     // Points: shown with the company's points programme on, loaded by "Getir", totalled below.
     ASSERT_TRUE(fx.frm->pgcFinans->sayfaGorunur(fx.frm->tabPuan));
@@ -209,7 +200,7 @@ TEST(FinansSayfalari, BaBsBankAccountsAndPointsLoadForTheDealer)
     for (int r = 0; r < puanlar.rowCount(); ++r)
         toplam += para::kurus(puanlar.toDouble(r, QStringLiteral("PUAN")));
     EXPECT_EQ(p->footer()->text(kolon(p, QStringLiteral("Puan"))), QStringLiteral("Toplam ") + para::tutarYaz(toplam));
-    ekranGoruntusu(*fx.frm, QStringLiteral("puanlar"));
+    ekranResmiKaydet(*fx.frm, QStringLiteral("puanlar"));
 }
 
 TEST(FinansSayfalari, PagesFollowTheSettingsAndPermissions)
@@ -262,7 +253,7 @@ TEST(FinansSayfalari, TheFinanceBaBsShowsTheCurrentCustomerAndSupportsRefreshSho
     EXPECT_TRUE(kodlar.contains(companydb::kDemoDealerCode));
     EXPECT_EQ(basliklar(tum), basliklar(cari));
     EXPECT_EQ(fx.babsTum->mmBABS->text(), QStringLiteral("Excel'e Aktar"));
-    ekranGoruntusu(*fx.frm, QStringLiteral("babs_destek"));
+    ekranResmiKaydet(*fx.frm, QStringLiteral("babs_destek"));
 
     // "İşlemler" reads the bank accounts as it shows.
     fx.banka->grid()->setResultSet(db::ResultSet());

@@ -7,7 +7,7 @@
 // preview and PDF page is saved there as a picture.
 
 #include "AnaPencereFixture.h"
-#include "EkranKlasoru.h"
+#include "OnizlemeVePdf.h"
 
 #include "common/grid/GridView.h"
 #include "core/Para.h"
@@ -102,7 +102,7 @@ TEST(FinansYuruyusu, TheDealerGivesHisPasswordLoadsAndPrintsHisStatementTheLastY
     QStringList sifreMesajlari;
     const bool soruldu = modalPencereIle<TfrmNetsisSifre>([&] { frm.btnFinans->click(); }, [&](TfrmNetsisSifre &d) {
         d.edtSifre->setText(QStringLiteral("yanlis"));
-        ekranResmi(d, QStringLiteral("fin_01_sifre"));
+        ekranResmiKaydet(d, QStringLiteral("fin_01_sifre"));
         d.btnTamam->click();
         EXPECT_TRUE(d.isVisible());
         sifreMesajlari = fx.gosterilenMesajlar();
@@ -147,7 +147,7 @@ TEST(FinansYuruyusu, TheDealerGivesHisPasswordLoadsAndPrintsHisStatementTheLastY
     const QModelIndex hucre = g->model()->index(ebelgeli, 8);
     EXPECT_TRUE(hucre.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter);
     sayfa.grdCarihareket->scrollTo(hucre);
-    ekranResmi(frm, QStringLiteral("fin_02_cari_hareket"));
+    ekranResmiKaydet(frm, QStringLiteral("fin_02_cari_hareket"));
     QStringList acilan;
     sayfa.adresAc = [&](const QString &adres) { acilan << adres; };
     ciftTikla(*sayfa.grdCarihareket, hucre);
@@ -173,7 +173,7 @@ TEST(FinansYuruyusu, TheDealerGivesHisPasswordLoadsAndPrintsHisStatementTheLastY
             EXPECT_GT(d.grdFaturaSatir->model()->rowCount(), 0);
             EXPECT_FALSE(d.btnKargoNerede->isVisible()); // not this deployment's
             ASSERT_TRUE(d.btnEBelgeGetir->isVisible());
-            ekranResmi(d, QStringLiteral("fin_03_fatura_detay"));
+            ekranResmiKaydet(d, QStringLiteral("fin_03_fatura_detay"));
             d.btnEBelgeGetir->click();
             d.btnBasimYap->click();
         });
@@ -258,7 +258,7 @@ TEST(FinansYuruyusu, TheDealerGivesHisPasswordLoadsAndPrintsHisStatementTheLastY
     EXPECT_EQ((QStringList{yas->edtYKull6s->text(), yas->edtYKull2S->text(), yas->edtYKull3S->text(), yas->edtYKull4S->text()}),
               n.mid(1));
     EXPECT_GT(yas->grdYaslandirmaHesap->model()->rowCount(), 0);
-    ekranResmi(frm, QStringLiteral("fin_07_yaslandirma_sayfasi"));
+    ekranResmiKaydet(frm, QStringLiteral("fin_07_yaslandirma_sayfasi"));
     EXPECT_TRUE(fx.gosterilenMesajlar() == sifreMesajlari) << fx.gosterilenMesajlar().join(QLatin1Char('|')).toStdString();
 }
 
@@ -303,7 +303,7 @@ TEST(FinansYuruyusu, ARepListsHisCustomersAgeingByRegionAndPrintsOnesStatementFr
         toplam += para::kurus(g->model()->index(r, bakiye).data(Qt::EditRole).toDouble());
     EXPECT_EQ(para::kurus(*g->gridModel()->summaryValue(bakiye)), toplam);
     g->setCurrentIndex(g->model()->index(satir, kodKolonu));
-    ekranResmi(frm, QStringLiteral("fin_08_bolge_yaslandirma"));
+    ekranResmiKaydet(frm, QStringLiteral("fin_08_bolge_yaslandirma"));
 
     // The list's menu: "Cari Hareket Göster" prints the focused customer's statement.
     QStringList menu;

@@ -5,7 +5,7 @@
 #include "WebMotoru.h"
 #include "YerelWebSunucusu.h"
 
-#include "EkranKlasoru.h"
+#include "EkranResmi.h"
 #include "FaturaOrtami.h"
 
 #include "finance/CariHareketSayfasi.h"
@@ -63,7 +63,7 @@ TEST(MusteriBilgileri, ARepSeesTheCurrentCustomerAsPlainCentredText)
             EXPECT_EQ(m->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
         }
         EXPECT_EQ(d.btnTamam->text(), QStringLiteral("Tamam"));
-        EXPECT_TRUE(ekranResmi(d, QStringLiteral("musteri_bilgileri")));
+        ekranResmiKaydet(d, QStringLiteral("musteri_bilgileri"));
         d.btnTamam->click();
         EXPECT_FALSE(d.isVisible());
     });
@@ -156,7 +156,7 @@ TEST(KargomNerede, TheInvoiceDetailOpensTheCarriersPageForTheShipmentInsideTheWi
                 return sayfaMetni.contains(QStringLiteral("Kargonuz yolda."));
             }, 180000));
             EXPECT_TRUE(sayfaMetni.contains(QStringLiteral("Gönderi Takip")));
-            EXPECT_TRUE(ekranResmi(k, QStringLiteral("kargom_nerede")));
+            ekranResmiKaydet(k, QStringLiteral("kargom_nerede"));
         });
     }));
     EXPECT_TRUE(kargoAcildi);

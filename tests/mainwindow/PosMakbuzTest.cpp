@@ -3,6 +3,7 @@
 // masked card number), and the card-payment alert of sales support on TimerPos.
 
 #include "AnaPencereFixture.h"
+#include "EkranResmi.h"
 #include "MasaustuUyarilari.h"
 
 #include "common/BildirimSesi.h"
@@ -33,24 +34,6 @@
 namespace {
 
 const QDateTime kSimdi(QDate(2025, 3, 14), QTime(9, 30)); // the fixture's clock
-
-// Pictures go to the folder LURDA_EKRAN_KLASORU names; without it none is taken.
-QString resimKlasoru()
-{
-    const QString klasor = qEnvironmentVariable("LURDA_EKRAN_KLASORU");
-    if (!klasor.isEmpty())
-        QDir().mkpath(klasor);
-    return klasor;
-}
-
-void ekranGoruntusu(QWidget &w, const QString &ad)
-{
-    const QString klasor = resimKlasoru();
-    if (klasor.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")))) << ad.toStdString();
-}
 
 QString calistir(const QString &program, const QStringList &argumanlar)
 {
@@ -142,7 +125,7 @@ TEST(PosMakbuz, TheReceiptsPageListsTheCustomersReceiptsWithTheNewestCurrent)
     // No column shows the card number, not even a hidden one the column settings could bring back.
     for (int c = 0; c < grid.model()->columnCount(); ++c)
         EXPECT_NE(grid.model()->headerData(c, Qt::Horizontal).toString(), QStringLiteral("KARTNO"));
-    ekranGoruntusu(frm, QStringLiteral("pos_makbuzlari"));
+    ekranResmiKaydet(frm, QStringLiteral("pos_makbuzlari"));
 
     // The rows stay until the page is shown again; then a new payment is there and current.
     fx.sql(QStringLiteral("INSERT INTO tb_banka_makbuz (islem_no, cari_kod, islem_tarihi, banka_adi, kart_sahibi, kart_no,"
@@ -240,7 +223,7 @@ TEST(PosMakbuz, ThePrintedReceiptIsAnA5LandscapePageWithTheTextsAmountsAndMasked
     EXPECT_NEAR(olcu.captured(1).toDouble(), 595.3, 1.0);
     EXPECT_NEAR(olcu.captured(2).toDouble(), 419.5, 1.0);
 
-    const QString resimler = resimKlasoru();
+    const QString resimler = ekranKlasoru();
     if (!resimler.isEmpty())
         calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"), pdf,
                                               QDir(resimler).filePath(QStringLiteral("kredi_karti_makbuzu"))});
@@ -310,7 +293,7 @@ TEST(PosMakbuz, ANewCardPaymentIsAnnouncedToSalesSupportOnce)
     ASSERT_EQ(uyarilar.size(), 1);
     EXPECT_EQ(uyarilar[0]->lblBaslik->text(), QStringLiteral("Uyari (1.234,56 TL Ödeme)"));
     EXPECT_EQ(uyarilar[0]->lblMesaj->text(), QStringLiteral("1203 Öztürk'ün Oto Parça"));
-    ekranGoruntusu(*uyarilar[0], QStringLiteral("kart_odemesi_uyarisi"));
+    ekranResmiKaydet(*uyarilar[0], QStringLiteral("kart_odemesi_uyarisi"));
     uyarilariKapat();
 
     // The same payment at the next ticks: told already.

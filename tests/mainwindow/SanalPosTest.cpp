@@ -2,6 +2,7 @@
 // assembled window: what the embedded browser asks a loopback web server for, the requests the
 // company database records, and what the user sees when no request number comes back.
 #include "AnaPencereFixture.h"
+#include "EkranResmi.h"
 #include "YerelWebSunucusu.h"
 
 #include "basket/SepetSayfasi.h"
@@ -28,16 +29,6 @@
 namespace {
 
 const QString kBekleyiniz = QStringLiteral("Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz..");
-
-void ekranGoruntusu(QWidget &w, const QString &ad)
-{
-    const QString klasor = qEnvironmentVariable("LURDA_EKRAN_KLASORU");
-    if (klasor.isEmpty())
-        return;
-    QDir().mkpath(klasor);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")))) << ad.toStdString();
-}
 
 // The text of an element of an embedded page once the page's script has filled it in; empty when
 // it never is.
@@ -399,7 +390,7 @@ TEST_F(SanalPos, DemoPagesOpenFromTheDemoFolderOnlyWithTheDemoSwitch)
 
     frm.btnSanalPos->click();
     frm.pgcSanalPos->setCurrentWidget(frm.tabPosDuyuru);
-    ekranGoruntusu(frm, QStringLiteral("sanalpos_duyuru"));
+    ekranResmiKaydet(frm, QStringLiteral("sanalpos_duyuru"));
 
     frm.pgcSanalPos->setCurrentWidget(frm.tabPos);
     TSanalPosIslemSayfasi *pos = frm.sanalPosSayfasi();
@@ -408,18 +399,18 @@ TEST_F(SanalPos, DemoPagesOpenFromTheDemoFolderOnlyWithTheDemoSwitch)
     EXPECT_EQ(sayfaMetni(pos->WebBrowserPos, QStringLiteral("no")),
               fx.companyDb.db().scalar(QStringLiteral("SELECT MAX(odeme_no) FROM tb_odemeistek")).toString());
     QTest::qWait(300); // let the page paint before its picture
-    ekranGoruntusu(frm, QStringLiteral("sanalpos_islem"));
+    ekranResmiKaydet(frm, QStringLiteral("sanalpos_islem"));
 
     frm.pgcSanalPos->setCurrentWidget(frm.tabPos2);
     EXPECT_EQ(sayfaMetni(frm.sanalPos2Sayfasi()->WebBrowserPos2, QStringLiteral("cari")), companydb::kDemoDealerCode);
     QTest::qWait(300);
-    ekranGoruntusu(frm, QStringLiteral("sanalpos_2"));
+    ekranResmiKaydet(frm, QStringLiteral("sanalpos_2"));
 
     frm.btnIade->click();
     EXPECT_EQ(sayfaMetni(frm.iadeSayfasi()->WebBrowserIade, QStringLiteral("no")),
               fx.companyDb.db().scalar(QStringLiteral("SELECT MAX(iade_no) FROM tb_iadeistek")).toString());
     QTest::qWait(300);
-    ekranGoruntusu(frm, QStringLiteral("iade"));
+    ekranResmiKaydet(frm, QStringLiteral("iade"));
 }
 
 // Without the demo's switch the same file addresses are refused.

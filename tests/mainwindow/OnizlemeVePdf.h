@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EkranResmi.h"
 #include "report/QtReportSeam.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPainter.h"
@@ -11,20 +12,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
-
-// The pictures of a walk through the window go to the folder LURDA_EKRAN_KLASORU names; without
-// it none is taken.
-inline QString ekranKlasoru() { return qEnvironmentVariable("LURDA_EKRAN_KLASORU"); }
-
-inline bool ekranResmi(QWidget &w, const QString &ad)
-{
-    const QString klasor = ekranKlasoru();
-    if (klasor.isEmpty())
-        return true;
-    QDir().mkpath(klasor);
-    QCoreApplication::processEvents();
-    return w.grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")));
-}
 
 // Reports shown as the program shows them, in Qt's print preview, and printed to PDF as the user
 // does from there: the PDF's text (pdftotext, layout mode) is what the test reads, and with the
@@ -51,7 +38,7 @@ public:
                 onizleme->updatePreview();
                 c.onizlemeSayfasi = onizleme->pageCount();
             }
-            ekranResmi(dlg, siradakiAd + QStringLiteral("_onizleme"));
+            ekranResmiKaydet(dlg, siradakiAd + QStringLiteral("_onizleme"));
             dlg.hide();
         };
         qt.preview(rapor);
