@@ -33,13 +33,14 @@ QString kosul(const db::ProcedureCall &call, db::Params &params)
     const QString kod = call.arg(kPlasiyer).toString().trimmed();
     if (!kod.isEmpty()) {
         params.push_back({QStringLiteral("PLS"), kod});
-        sql += QStringLiteral(" AND (COALESCE(s.PLSKODU, c.PLASIYER_KODU) = :PLS"
+        sql += QStringLiteral(" AND (COALESCE(sp.PLSKODU, c.PLASIYER_KODU) = :PLS"
                               " OR (s.plasiyermi = 'E' AND s.plasiyer_kodu = :PLS))");
     }
     return sql;
 }
 
-const QString kSiparisler = QStringLiteral(" FROM tb_siparis s LEFT JOIN tb_carisabit c ON c.cari_kod = s.cari_kodu");
+const QString kSiparisler = QStringLiteral(" FROM tb_siparis s LEFT JOIN tb_carisabit c ON c.cari_kod = s.cari_kodu"
+                                           " LEFT JOIN tb_siparis_plasiyer sp ON sp.siparis_no = s.siparis_no");
 
 db::ResultSet siparisAnaliz(db::ProcedureCall &call)
 {
@@ -47,7 +48,7 @@ db::ResultSet siparisAnaliz(db::ProcedureCall &call)
     const QString where = kosul(call, p);
     // The customer's province stands for the region.
     return call.db().query(QStringLiteral(
-        "SELECT c.il AS KOD1, s.siparis_no, COALESCE(s.PLSKODU, c.PLASIYER_KODU) AS PLSKODU,"
+        "SELECT c.il AS KOD1, s.siparis_no, COALESCE(sp.PLSKODU, c.PLASIYER_KODU) AS PLSKODU,"
         " s.cari_kodu AS cari_kod, c.cari_isim, s.tarih, s.SEVKTIPI, s.SEVKFIRMA, s.entegre_no, s.onaylanmis,"
         " s.plasiyermi, s.plasiyer_kodu, s.genel_toplam, s.siparis_not, s.siparis_yanit")
         + kSiparisler + where + QStringLiteral(" ORDER BY s.siparis_no"), p);

@@ -359,21 +359,29 @@ bool TPlasiyerSiparisAnalizSayfasi::DegerYaz(qlonglong siparisNo, const QString 
         return false;
     }
     const int satir = siparisSatiri(siparisNo);
-    // An empty rep code is stored as null, so the customer's own rep stands for it again.
+    // An empty rep code takes the order's own code away, so the customer's rep stands for it again.
     const QVariant yeni = sutun == kPlsKodu ? panel::plasiyerParametresi(deger) : QVariant(deger);
     db::Transaction islem(m_db);
-    const int degisen = m_db.exec(QStringLiteral("UPDATE tb_siparis SET %1 = :DEGER WHERE siparis_no = :NO").arg(sutun),
-                                  {{QStringLiteral("DEGER"), yeni}, {QStringLiteral("NO"), siparisNo}});
-    if (degisen != 1) {
+    const bool var = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE siparis_no = :NO"),
+                                 {{QStringLiteral("NO"), siparisNo}}).toInt() == 1;
+    if (!var) {
         islem.rollback();
         UyariGoster(QStringLiteral("%1 numaralı sipariş bulunamadı.").arg(siparisNo), Dikkat);
         return false;
     }
+    const db::Params p = {{QStringLiteral("DEGER"), yeni}, {QStringLiteral("NO"), siparisNo}};
     QVariant gosterilen = yeni;
-    if (sutun == kPlsKodu && yeni.isNull())
+    if (sutun != kPlsKodu) {
+        m_db.exec(QStringLiteral("UPDATE tb_siparis SET %1 = :DEGER WHERE siparis_no = :NO").arg(sutun), p);
+    } else if (!yeni.isNull()) {
+        m_db.exec(QStringLiteral("INSERT INTO tb_siparis_plasiyer (siparis_no, PLSKODU) VALUES (:NO, :DEGER)"
+                                 " ON CONFLICT (siparis_no) DO UPDATE SET PLSKODU = excluded.PLSKODU"), p);
+    } else {
+        m_db.exec(QStringLiteral("DELETE FROM tb_siparis_plasiyer WHERE siparis_no = :NO"), p);
         gosterilen = m_db.scalar(QStringLiteral("SELECT c.PLASIYER_KODU FROM tb_siparis s"
                                                 " JOIN tb_carisabit c ON c.cari_kod = s.cari_kodu WHERE s.siparis_no = :NO"),
                                  {{QStringLiteral("NO"), siparisNo}});
+    }
     islem.commit();
     if (satir >= 0) {
         const qlonglong odak = OdakSiparisNo();

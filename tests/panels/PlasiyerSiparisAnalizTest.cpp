@@ -66,7 +66,8 @@ struct Sayfa {
     QString alan(qlonglong no, const QString &sutun) const
     {
         return o.fx.companyDb.db()
-            .scalar(QStringLiteral("SELECT COALESCE(%1, '<null>') FROM tb_siparis WHERE siparis_no = :NO").arg(sutun),
+            .scalar(QStringLiteral("SELECT COALESCE(%1, '<null>') FROM tb_siparis s"
+                                    " LEFT JOIN tb_siparis_plasiyer sp ON sp.siparis_no = s.siparis_no WHERE s.siparis_no = :NO").arg(sutun),
                     {{QStringLiteral("NO"), no}})
             .toString();
     }
@@ -75,7 +76,8 @@ struct Sayfa {
     {
         QStringList out;
         const db::ResultSet r = o.fx.companyDb.db().query(QStringLiteral(
-            "SELECT siparis_no, COALESCE(PLSKODU,'<null>'), siparis_not, siparis_yanit FROM tb_siparis ORDER BY siparis_no"));
+            "SELECT s.siparis_no, COALESCE(sp.PLSKODU,'<null>'), siparis_not, siparis_yanit FROM tb_siparis s"
+            " LEFT JOIN tb_siparis_plasiyer sp ON sp.siparis_no = s.siparis_no ORDER BY s.siparis_no"));
         for (int i = 0; i < r.rowCount(); ++i)
             out << QStringLiteral("%1|%2|%3|%4").arg(r.str(i, 0), r.str(i, 1), r.str(i, 2), r.str(i, 3));
         return out;
