@@ -25,6 +25,7 @@ void addFinansSayfaProcedures(db::ProcedureRegistry &registry); // ap_CekSenet, 
 void addPosMakbuzProcedures(db::ProcedureRegistry &registry); // ap_BankaMakbuz, ap_PosMessage
 
 void addPlasiyerAnalizProcedures(db::ProcedureRegistry &registry); // ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi
+void addPlasiyerSiparisAnalizProcedures(db::ProcedureRegistry &registry); // ap_SiparisAnaliz, ap_SiparisAnalizDetay
 
 void addAll(db::ProcedureRegistry &registry);
 

@@ -1,0 +1,392 @@
+#include "panels/PlasiyerSiparisAnalizSayfasi.h"
+
+#include "common/HataYakalayici.h"
+#include "common/grid/ExcelExport.h"
+#include "common/grid/GridView.h"
+#include "core/Clock.h"
+#include "core/Messages.h"
+#include "core/ProgramUser.h"
+#include "db/Database.h"
+#include "panels/PanelAraclari.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNo = QStringLiteral("siparis_no");
+const QString kPlsKodu = QStringLiteral("PLSKODU");
+const QString kMesaj = QStringLiteral("siparis_not");
+const QString kYanit = QStringLiteral("siparis_yanit");
+const QString kSevkTipi = QStringLiteral("SEVKTIPI");
+
+// The rows of one order, copied out of the lines of all orders.
+db::ResultSet satirlariAl(const db::ResultSet &kaynak, const QList<int> &satirlar)
+{
+    db::ResultSet out;
+    out.setColumns(kaynak.columnNames());
+    out.reserveRows(int(satirlar.size()));
+    for (const int r : satirlar) {
+        out.beginRow();
+        for (int c = 0; c < kaynak.columnCount(); ++c)
+            out.setValue(c, kaynak.value(r, c));
+    }
+    return out;
+}
+
+// A copy of the rows with one cell of one row replaced (columnless: unchanged).
+db::ResultSet hucreDegistir(const db::ResultSet &kaynak, int satir, int kolon, const QVariant &deger)
+{
+    db::ResultSet out;
+    out.setColumns(kaynak.columnNames());
+    out.reserveRows(kaynak.rowCount());
+    for (int r = 0; r < kaynak.rowCount(); ++r) {
+        out.beginRow();
+        for (int c = 0; c < kaynak.columnCount(); ++c)
+            out.setValue(c, r == satir && c == kolon ? deger : kaynak.value(r, c));
+    }
+    return out;
+}
+
+GridColumn memo(const char *alan, const char *baslik, int genislik)
+{
+    GridColumn c = panel::kolon(alan, baslik, genislik);
+    c.hint = QStringLiteral("Değiştirmek için çift tıklayınız");
+    return c;
+}
+
+std::optional<QString> standartDuzenleyici(QWidget *ebeveyn, const QString &baslik, const QString &deger, bool uzun)
+{
+    QDialog dlg(ebeveyn);
+    dlg.setWindowTitle(baslik);
+    auto *duzen = new QVBoxLayout(&dlg);
+    QPlainTextEdit *metin = nullptr;
+    QLineEdit *satir = nullptr;
+    if (uzun) {
+        metin = new QPlainTextEdit(deger, &dlg);
+        metin->setMinimumSize(420, 180);
+        duzen->addWidget(metin);
+    } else {
+        satir = new QLineEdit(deger, &dlg);
+        satir->setMinimumWidth(240);
+        duzen->addWidget(satir);
+    }
+    auto *dugmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    dugmeler->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
+    dugmeler->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
+    QObject::connect(dugmeler, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(dugmeler, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    duzen->addWidget(dugmeler);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString yeni = metin ? metin->toPlainText() : satir->text();
+    if (yeni == deger)
+        return std::nullopt;
+    return yeni;
+}
+
+} // namespace
+
+GridLayout TPlasiyerSiparisAnalizSayfasi::SiparisGridDuzeni()
+{
+    GridLayout l;
+    GridColumn no = panel::kolon("siparis_no", "Siparis No", 80);
+    no.summary = GridColumn::Count;
+    l.columns << panel::kolon("KOD1", "Bölge", 90) << no << panel::kolon("PLSKODU", "Cari Plasiyer Kodu", 135)
+              << panel::kolon("cari_kod", "Cari Kod", 100) << panel::kolon("cari_isim", "Cari İsim", 200)
+              << panel::kolon("tarih", "Tarih", 85, QStringLiteral("dd.MM.yyyy"))
+              << panel::kolon("SEVKTIPI", "Sevk Tipi", 95) << panel::kolon("SEVKFIRMA", "Sevk Firma", 100)
+              << panel::kolon("entegre_no", "Entegre No", 90) << panel::kolon("onaylanmis", "Onaylanmışmı?", 110)
+              << panel::kolon("plasiyermi", "Plasiyermi?", 90) << panel::kolon("plasiyer_kodu", "Plasiyer Kodu", 105);
+    GridColumn toplam = panel::tutarKolonu("genel_toplam", "Genel Toplam", 110);
+    toplam.summaryText.clear(); // a plain sum; its format keeps both decimals like every amount
+    l.columns << toplam << memo("siparis_not", "Mesaj", 200) << memo("siparis_yanit", "Yanıt", 200);
+    l.headerHeight = 40;
+    return l;
+}
+
+GridLayout TPlasiyerSiparisAnalizSayfasi::StokGridDuzeni()
+{
+    const QString tutar = QStringLiteral(",0.00;-,0.00");
+    GridLayout l;
+    l.columns << panel::kolon("stok_kodu", "Stok Kodu", 120) << panel::kolon("stok_adi", "Stok Adı", 220)
+              << panel::kolon("CARI_KODU", "Cari Kodu", 100) << panel::kolon("miktar", "Miktar", 60)
+              << panel::kolon("STOK_DURUM", "Stok Durumu", 95);
+    for (int i = 1; i <= 6; ++i) {
+        const QByteArray alan = "ISK" + QByteArray::number(i);
+        const QByteArray baslik = "İsk " + QByteArray::number(i);
+        l.columns << panel::kolon(alan.constData(), baslik.constData(), 50);
+    }
+    l.columns << panel::kolon("KAYIT_ID", "Kaydeden", 80) << panel::kolon("GONDEREN_ID", "Gönderen", 80)
+              << panel::kolon("net_fiat", "Net Fiyat", 90, tutar) << panel::kolon("nettutar", "Net Tutar", 100, tutar)
+              << panel::kolon("kdvnettutar", "Kdv Dahil Net Tutar ", 150, tutar);
+    return l;
+}
+
+QString TPlasiyerSiparisAnalizSayfasi::SevkTipiMetni(const QString &kod)
+{
+    if (kod == QLatin1String("N"))
+        return QStringLiteral("NORMAL SEVK");
+    if (kod == QLatin1String("A"))
+        return QStringLiteral("ACİL SEVK");
+    return kod;
+}
+
+TPlasiyerSiparisAnalizSayfasi::TPlasiyerSiparisAnalizSayfasi(const db::Database &db, const TProgramUser &user,
+                                                             QWidget *parent)
+    : QWidget(parent)
+    , m_db(db)
+    , m_user(user)
+{
+    setObjectName(QStringLiteral("PlasiyerSiparisAnalizSayfasi"));
+    hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
+    duzenleyici = [this](const QString &b, const QString &d, bool u) { return standartDuzenleyici(this, b, d, u); };
+
+    auto *ust = new QHBoxLayout;
+    btnPAnalizGetir = new QPushButton(QStringLiteral("Getir"), this);
+    btnPAnalizGetir->setObjectName(QStringLiteral("btnPAnalizGetir"));
+    btnPAnalizGetir->setMinimumSize(100, 30);
+    ust->addWidget(btnPAnalizGetir);
+    const QDate bugun = core::clock().today();
+    dtPAnalizBas = panel::tarihKutusu(this, ust, QStringLiteral("dtPAnalizBas"), QStringLiteral("Başlangıç"), bugun);
+    dtPAnalizBit = panel::tarihKutusu(this, ust, QStringLiteral("dtPAnalizBit"), QStringLiteral("Bitiş"), bugun);
+    ust->addStretch(1);
+
+    splPSiparis = new QSplitter(Qt::Vertical, this);
+    splPSiparis->setObjectName(QStringLiteral("grdPSiparis"));
+    splPSiparis->setChildrenCollapsible(false);
+    grdPSiparisView1 = new GridView(splPSiparis);
+    grdPSiparisView1->setObjectName(QStringLiteral("grdPSiparisView1"));
+    grdPSiparisView1->setGridLayout(SiparisGridDuzeni());
+    grdPSiparisView1->setFilterRowVisible(true, QStringLiteral("Veriyi Filtrelemek İçin Tıklayınız"));
+    grdPSiparisView1->horizontalHeader()->setStretchLastSection(true);
+    tabStokBilgileri = new QTabWidget(splPSiparis);
+    tabStokBilgileri->setObjectName(QStringLiteral("tabStokBilgileri"));
+    grdPSiparisView2 = new GridView(tabStokBilgileri);
+    grdPSiparisView2->setObjectName(QStringLiteral("grdPSiparisView2"));
+    grdPSiparisView2->setGridLayout(StokGridDuzeni());
+    tabStokBilgileri->addTab(grdPSiparisView2, QStringLiteral("Stok Bilgileri"));
+    splPSiparis->setStretchFactor(0, 3);
+    splPSiparis->setStretchFactor(1, 2);
+    m_odak = grdPSiparisView1;
+
+    ppPlsSiparisAnaliz = new QMenu(this);
+    ppPlsSiparisAnaliz->setObjectName(QStringLiteral("ppPlsSiparisAnaliz"));
+    mmPlsSiparisAnaliz = ppPlsSiparisAnaliz->addAction(QStringLiteral("Excel'e Aktar"), this,
+                                                       [this] { guvenli([this] { mmPlsSiparisAnalizClick(); }); });
+    mmPlsSiparisAnaliz->setObjectName(QStringLiteral("mmPlsSiparisAnaliz"));
+    for (GridView *g : {grdPSiparisView1, grdPSiparisView2}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        g->installEventFilter(this);
+        connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint &yer) {
+            m_odak = g;
+            ppPlsSiparisAnaliz->popup(g->viewport()->mapToGlobal(yer));
+        });
+    }
+
+    connect(btnPAnalizGetir, &QPushButton::clicked, this, [this] { guvenli([this] { btnPAnalizGetirClick(); }); });
+    connect(grdPSiparisView1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { guvenli([this, i] { HucreyiDuzenle(i); }); });
+    connect(grdPSiparisView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { detayGoster(); });
+
+    auto *ana = new QVBoxLayout(this);
+    ana->setContentsMargins(0, 0, 0, 0);
+    ana->addLayout(ust);
+    ana->addWidget(splPSiparis, 1);
+}
+
+void TPlasiyerSiparisAnalizSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }
+
+bool TPlasiyerSiparisAnalizSayfasi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() == QEvent::FocusIn && (nesne == grdPSiparisView1 || nesne == grdPSiparisView2))
+        m_odak = static_cast<GridView *>(nesne);
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void TPlasiyerSiparisAnalizSayfasi::TarihleriVarsayilanaAl()
+{
+    const QDate bugun = core::clock().today();
+    dtPAnalizBas->setDate(bugun);
+    dtPAnalizBit->setDate(bugun);
+}
+
+void TPlasiyerSiparisAnalizSayfasi::StokDurumIkonlari(const QMap<QString, QString> &ikonlar)
+{
+    GridLayout l = StokGridDuzeni();
+    for (GridColumn &c : l.columns)
+        if (c.field == QLatin1String("STOK_DURUM"))
+            c.iconMap = ikonlar;
+    grdPSiparisView2->setGridLayout(l);
+}
+
+void TPlasiyerSiparisAnalizSayfasi::btnPAnalizGetirClick()
+{
+    const db::Params p = {{QStringLiteral("PLASIYERKODU"), panel::plasiyerParametresi(m_user.CariPlasiyerKodu)},
+                          {QStringLiteral("BASLANGIC"), QDateTime(dtPAnalizBas->date(), QTime(0, 0))},
+                          {QStringLiteral("BITIS"), QDateTime(dtPAnalizBit->date(), QTime(0, 0))}};
+    const db::ResultSet gelen = m_db.query(QStringLiteral("EXEC ap_SiparisAnaliz :PLASIYERKODU,:BASLANGIC,:BITIS"), p);
+    // The shipment codes are shown by their names, so the filter row and the export see the names.
+    const int sevk = gelen.columnIndex(kSevkTipi);
+    db::ResultSet rs;
+    rs.setColumns(gelen.columnNames());
+    rs.reserveRows(gelen.rowCount());
+    for (int r = 0; r < gelen.rowCount(); ++r) {
+        rs.beginRow();
+        for (int c = 0; c < gelen.columnCount(); ++c)
+            rs.setValue(c, c == sevk ? QVariant(SevkTipiMetni(gelen.str(r, c))) : gelen.value(r, c));
+    }
+    if (!rs.isEmpty()) {
+        m_detaylar = m_db.query(QStringLiteral("EXEC ap_SiparisAnalizDetay :PLASIYERKODU,:BASLANGIC,:BITIS"), p);
+        m_detaySatirlari.clear();
+        const int no = m_detaylar.columnIndex(kNo);
+        for (int r = 0; no >= 0 && r < m_detaylar.rowCount(); ++r)
+            m_detaySatirlari[m_detaylar.toInt(r, no)].append(r);
+    }
+    m_siparisler = rs;
+    siparisleriGoster(-1);
+}
+
+void TPlasiyerSiparisAnalizSayfasi::siparisleriGoster(qlonglong odak)
+{
+    grdPSiparisView1->setResultSet(m_siparisler);
+    GridModel *model = grdPSiparisView1->gridModel();
+    int satir = model->rowCount() > 0 ? 0 : -1;
+    const int kaynak = odak < 0 ? -1 : siparisSatiri(odak);
+    for (int r = 0; kaynak >= 0 && r < model->rowCount(); ++r)
+        if (model->sourceRow(r) == kaynak)
+            satir = r;
+    if (satir >= 0)
+        grdPSiparisView1->setCurrentIndex(model->index(satir, grdPSiparisView1->currentIndex().isValid()
+                                                                  ? grdPSiparisView1->currentIndex().column()
+                                                                  : 0));
+    detayGoster();
+}
+
+int TPlasiyerSiparisAnalizSayfasi::siparisSatiri(qlonglong siparisNo) const
+{
+    const int no = m_siparisler.columnIndex(kNo);
+    for (int r = 0; no >= 0 && r < m_siparisler.rowCount(); ++r)
+        if (m_siparisler.toInt(r, no) == siparisNo)
+            return r;
+    return -1;
+}
+
+qlonglong TPlasiyerSiparisAnalizSayfasi::OdakSiparisNo() const
+{
+    const QModelIndex odak = grdPSiparisView1->currentIndex();
+    const int no = m_siparisler.columnIndex(kNo);
+    if (!odak.isValid() || no < 0)
+        return -1;
+    return m_siparisler.toInt(grdPSiparisView1->gridModel()->sourceRow(odak.row()), no);
+}
+
+void TPlasiyerSiparisAnalizSayfasi::detayGoster()
+{
+    const qlonglong no = OdakSiparisNo();
+    GridModel *model = grdPSiparisView2->gridModel();
+    const int sirali = model->sortColumn();
+    grdPSiparisView2->setResultSet(satirlariAl(m_detaylar, no < 0 ? QList<int>() : m_detaySatirlari.value(no)));
+    if (sirali < 0) // the lines stand by product name until the user sorts otherwise
+        model->sort(1, Qt::AscendingOrder);
+    grdPSiparisView2->applyLayout();
+}
+
+GridView *TPlasiyerSiparisAnalizSayfasi::OdakGrid() const { return m_odak; }
+
+void TPlasiyerSiparisAnalizSayfasi::mmPlsSiparisAnalizClick() { SaveToExcel(OdakGrid(), this); }
+
+bool TPlasiyerSiparisAnalizSayfasi::Duzenlenebilir(const QString &alan) const
+{
+    // The rep answers; what the dealer wrote and whose customer the order counts for are the
+    // support desk's to change.
+    if (alan.compare(kYanit, Qt::CaseInsensitive) == 0)
+        return m_user.KullaniciTipi == 1 || m_user.KullaniciTipi == 2;
+    if (alan.compare(kPlsKodu, Qt::CaseInsensitive) == 0 || alan.compare(kMesaj, Qt::CaseInsensitive) == 0)
+        return m_user.KullaniciTipi == 2;
+    return false;
+}
+
+void TPlasiyerSiparisAnalizSayfasi::HucreyiDuzenle(const QModelIndex &hucre)
+{
+    if (!hucre.isValid())
+        return;
+    const GridLayout &l = grdPSiparisView1->gridModel()->gridLayout();
+    if (hucre.column() < 0 || hucre.column() >= l.columns.size())
+        return;
+    const GridColumn &kolon = l.columns[hucre.column()];
+    if (kolon.field != kPlsKodu && kolon.field != kMesaj && kolon.field != kYanit)
+        return;
+    if (!Duzenlenebilir(kolon.field)) {
+        UyariGoster(QStringLiteral("\"%1\" alanını değiştirme yetkiniz yok.").arg(kolon.caption), Dikkat);
+        return;
+    }
+    // The order is fixed before the editor opens, so the value goes to the order it was typed for.
+    const int kaynak = grdPSiparisView1->gridModel()->sourceRow(hucre.row());
+    const qlonglong no = m_siparisler.toInt(kaynak, kNo);
+    const std::optional<QString> yeni = duzenleyici(kolon.caption, m_siparisler.str(kaynak, kolon.field), kolon.field != kPlsKodu);
+    if (yeni)
+        DegerYaz(no, kolon.field, *yeni);
+}
+
+bool TPlasiyerSiparisAnalizSayfasi::DegerYaz(qlonglong siparisNo, const QString &alan, const QString &deger)
+{
+    // The column name comes from this fixed list only, never from what was typed.
+    QString sutun;
+    if (alan.compare(kPlsKodu, Qt::CaseInsensitive) == 0)
+        sutun = kPlsKodu;
+    else if (alan.compare(kMesaj, Qt::CaseInsensitive) == 0)
+        sutun = kMesaj;
+    else if (alan.compare(kYanit, Qt::CaseInsensitive) == 0)
+        sutun = kYanit;
+    if (sutun.isEmpty())
+        return false;
+    if (!Duzenlenebilir(sutun)) {
+        UyariGoster(QStringLiteral("Bu alanı değiştirme yetkiniz yok."), Dikkat);
+        return false;
+    }
+    const int satir = siparisSatiri(siparisNo);
+    // An empty rep code takes the order's own code away, so the customer's rep stands for it again.
+    const QVariant yeni = sutun == kPlsKodu ? panel::plasiyerParametresi(deger) : QVariant(deger);
+    db::Transaction islem(m_db);
+    const bool var = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE siparis_no = :NO"),
+                                 {{QStringLiteral("NO"), siparisNo}}).toInt() == 1;
+    if (!var) {
+        islem.rollback();
+        UyariGoster(QStringLiteral("%1 numaralı sipariş bulunamadı.").arg(siparisNo), Dikkat);
+        return false;
+    }
+    const db::Params p = {{QStringLiteral("DEGER"), yeni}, {QStringLiteral("NO"), siparisNo}};
+    QVariant gosterilen = yeni;
+    if (sutun != kPlsKodu) {
+        m_db.exec(QStringLiteral("UPDATE tb_siparis SET %1 = :DEGER WHERE siparis_no = :NO").arg(sutun), p);
+    } else if (!yeni.isNull()) {
+        m_db.exec(QStringLiteral("INSERT INTO tb_siparis_plasiyer (siparis_no, PLSKODU) VALUES (:NO, :DEGER)"
+                                 " ON CONFLICT (siparis_no) DO UPDATE SET PLSKODU = excluded.PLSKODU"), p);
+    } else {
+        m_db.exec(QStringLiteral("DELETE FROM tb_siparis_plasiyer WHERE siparis_no = :NO"), p);
+        gosterilen = m_db.scalar(QStringLiteral("SELECT c.PLASIYER_KODU FROM tb_siparis s"
+                                                " JOIN tb_carisabit c ON c.cari_kod = s.cari_kodu WHERE s.siparis_no = :NO"),
+                                 {{QStringLiteral("NO"), siparisNo}});
+    }
+    islem.commit();
+    if (satir >= 0) {
+        const qlonglong odak = OdakSiparisNo();
+        m_siparisler = hucreDegistir(m_siparisler, satir, m_siparisler.columnIndex(sutun), gosterilen);
+        siparisleriGoster(odak);
+    }
+    return true;
+}
