@@ -24,6 +24,7 @@ void addAll(db::ProcedureRegistry &registry)
     addFinansSayfaProcedures(registry);
     addPosMakbuzProcedures(registry);
     addPlasiyerAnalizProcedures(registry);
+    addPlasiyerListeProcedures(registry);
     addIadeProcedures(registry);
 }
 

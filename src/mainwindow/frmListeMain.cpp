@@ -131,6 +131,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     FinansSayfalariniKur();
     PosMakbuzSayfasiniKur();
     PlasiyerAnalizSayfalariniKur();
+    PlasiyerListeSayfalariniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
     SanalPosSayfalariniKur();

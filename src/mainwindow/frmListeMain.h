@@ -344,6 +344,7 @@ private:
     void PosMakbuzSayfasiniKur();
     // The premium and analysis pages of the sales rep and sales support panels.
     void PlasiyerAnalizSayfalariniKur();
+    void PlasiyerListeSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".
