@@ -25,7 +25,7 @@ void addFinansSayfaProcedures(db::ProcedureRegistry &registry); // ap_CekSenet, 
 void addPosMakbuzProcedures(db::ProcedureRegistry &registry); // ap_BankaMakbuz, ap_PosMessage
 
 void addPlasiyerAnalizProcedures(db::ProcedureRegistry &registry); // ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi
-void addPlasiyerListeProcedures(db::ProcedureRegistry &registry); // ap_ZiyaretListesi
+void addPlasiyerListeProcedures(db::ProcedureRegistry &registry); // ap_ZiyaretListesi, ap_PlsSiparisBakiye
 
 void addAll(db::ProcedureRegistry &registry);
 

@@ -1,7 +1,9 @@
-// Puts the rep's work lists into the sales rep panel: the visits with their collections.
+// Puts the rep's work lists into the sales rep panel: the visits with their collections and the
+// open order lines of his customers.
 #include "frmListeMain.h"
 
 #include "login/DataListeModul.h"
+#include "panels/MusteriSiparisBakiyeSayfasi.h"
 #include "panels/TahsilatListesiSayfasi.h"
 
 void TfrmListeMain::PlasiyerListeSayfalariniKur()
@@ -16,4 +18,8 @@ void TfrmListeMain::PlasiyerListeSayfalariniKur()
     tahsilat->tahsilatFormu = [this](const QString &cariKod, const QString &cariIsim, const QDate &gun) {
         TahsilatFormuAc(cariKod, cariIsim, gun);
     };
+
+    auto *bakiye = new TMusteriSiparisBakiyeSayfasi(m_data->dbSirket, m_user, tabMusteriSiparisBakiye);
+    SayfaIcerigiYerlestir(tabMusteriSiparisBakiye, bakiye);
+    bakiye->hataBildir = hata;
 }

@@ -8,6 +8,7 @@
 #include "common/grid/GridView.h"
 #include "core/Para.h"
 #include "finance/frmTahsilat.h"
+#include "panels/MusteriSiparisBakiyeSayfasi.h"
 #include "panels/TahsilatListesiSayfasi.h"
 
 #include <QAction>
@@ -200,4 +201,45 @@ TEST(TahsilatListesi, ExportWritesTheRowsAndColumnsShown)
     EXPECT_FALSE(sheet.has(QStringLiteral("A%1").arg(satir + 2)));
     EXPECT_DOUBLE_EQ(sheet.text(QStringLiteral("G2")).toDouble(),
                      g->model()->data(g->model()->index(0, 6), Qt::EditRole).toDouble());
+}
+
+TEST(MusteriSiparisBakiye, ListsTheOpenOrderLinesOfTheRepsCustomersWithTheirTotals)
+{
+    PanelOrtami o;
+    o.plasiyerKur();
+    TfrmListeMain &frm = *o.fx.frm;
+    auto *sayfa = o.sayfa<TMusteriSiparisBakiyeSayfasi>(frm.tabMusteriSiparisBakiye);
+    ASSERT_NE(sayfa, nullptr);
+    EXPECT_EQ(sayfa->btnSiparisBakiye->text(), QStringLiteral("Yenile"));
+    GridView *g = sayfa->grdSiparisBakiyeView;
+    EXPECT_EQ(g->model()->rowCount(), 0);
+    o.kaydet();
+    sayfa->btnSiparisBakiye->click();
+    EXPECT_EQ(basliklar(g), (QStringList{"Plasiyer Kodu", "Cari İsim", "İl", "İlçe", "Siparis No", "Tarih", "Stok Kodu",
+                                        "Stok Adı", "Üretici Kodu", "Marka", "Stok Bakiye", "Sipariş Miktarı",
+                                        "Sevk Edilen", "Kalan Miktar", "Kalan Tutar"}));
+    const QString kod = frm.user().CariPlasiyerKodu;
+    const QList<ProsedurCagrisi> c = o.cagrilari(QStringLiteral("ap_PlsSiparisBakiye"));
+    ASSERT_EQ(c.size(), 1);
+    EXPECT_EQ(c[0].girdiler.value(QStringLiteral("@PLASIYERKODU")).toString(), kod);
+    EXPECT_TRUE(c[0].girdiler.value(QStringLiteral("@SUBEKODU")).isNull());
+
+    const db::Database &db = o.fx.companyDb.db();
+    const db::ResultSet beklenen = db.query(QStringLiteral(
+        "SELECT COUNT(*), SUM(ROUND((p.STHAR_GCMIK - p.FIRMA_DOVTUT) * p.STHAR_NF, 2)) FROM TBLSIPATRA p"
+        " JOIN tb_carisabit c ON c.cari_kod = p.STHAR_CARIKOD WHERE c.PLASIYER_KODU = :P AND p.STHAR_GCKOD = 'C'"
+        " AND p.STHAR_HTUR = 'H' AND IFNULL(p.C_YEDEK6, '') <> 'P' AND p.STHAR_GCMIK > p.FIRMA_DOVTUT"),
+        {{QStringLiteral("P"), kod}});
+    ASSERT_GT(beklenen.toInt(0, 0), 0);
+    EXPECT_EQ(g->model()->rowCount(), beklenen.toInt(0, 0));
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        EXPECT_EQ(hucre(g, r, 0), kod);
+    EXPECT_EQ(g->footer()->text(14), QStringLiteral("Toplam ") + para::tutarYaz(para::kurus(beklenen.toDouble(0, 1))));
+    o.resim(frm.pgcPlasiyer, frm.tabMusteriSiparisBakiye, frm.tabPlasiyer, QStringLiteral("plasiyer_siparis_bakiye"));
+
+    // An empty rep code goes as null.
+    frm.user().CariPlasiyerKodu.clear();
+    sayfa->btnSiparisBakiye->click();
+    ASSERT_EQ(o.cagrilari(QStringLiteral("ap_PlsSiparisBakiye")).size(), 2);
+    EXPECT_TRUE(o.cagrilari(QStringLiteral("ap_PlsSiparisBakiye"))[1].girdiler.value(QStringLiteral("@PLASIYERKODU")).isNull());
 }
