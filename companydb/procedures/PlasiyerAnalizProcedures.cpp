@@ -29,17 +29,6 @@ PlasiyerKosulu plasiyerKosulu(const db::ProcedureCall &call, const QString &alan
     return {QStringLiteral(" AND %1 = :PLS").arg(alan), {{QStringLiteral("PLS"), kod}}};
 }
 
-// The date a parameter carries, whether it came as a date, a date-time or an ISO text.
-QDate tarihArg(const db::ProcedureCall &call, const QString &ad)
-{
-    const QVariant v = call.arg(ad);
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 // Months of the current year, first to last inclusive, as a half-open range of ISO dates. A
 // first month after the last gives an empty range, so nothing is found; months outside 1..12 are
 // held to the year.
@@ -58,8 +47,8 @@ std::pair<QString, QString> ayAraligi(qlonglong ilk, qlonglong son)
 // returns take back at the return rate. Rates in percent from tb_prim_oran; amounts in kuruş.
 db::ResultSet plasiyerPrim(db::ProcedureCall &call)
 {
-    const QDate bas = tarihArg(call, QStringLiteral("@BASLAMA"));
-    const QDate bit = tarihArg(call, QStringLiteral("@BITIS"));
+    const QDate bas = call.toDate(QStringLiteral("@BASLAMA"));
+    const QDate bit = call.toDate(QStringLiteral("@BITIS"));
     db::ResultSet rs;
     rs.setColumns({QStringLiteral("TIPI"), QStringLiteral("BELGE_NO"), QStringLiteral("TARIH"),
                    QStringLiteral("VADE_TARIHI"), QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"),

@@ -25,6 +25,7 @@ void addAll(db::ProcedureRegistry &registry)
     addPosMakbuzProcedures(registry);
     addPlasiyerAnalizProcedures(registry);
     addPlasiyerSiparisAnalizProcedures(registry);
+    addPlasiyerListeProcedures(registry);
     addIadeProcedures(registry);
 }
 

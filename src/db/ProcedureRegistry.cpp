@@ -3,6 +3,8 @@
 #include "DbError.h"
 #include "SqlValues.h"
 
+#include <QDate>
+
 namespace db {
 
 namespace {
@@ -80,6 +82,16 @@ double ProcedureCall::toDouble(const QString &name) const
 }
 
 bool ProcedureCall::toBool(const QString &name) const { return sqlvalues::variantToBool(arg(name)); }
+
+QDate ProcedureCall::toDate(const QString &name) const
+{
+    const QVariant v = arg(name);
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
 
 void ProcedureCall::setOutput(const QString &name, const QVariant &value)
 {

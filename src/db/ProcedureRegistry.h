@@ -24,6 +24,7 @@ public:
     qlonglong toInt(const QString &name) const;
     double toDouble(const QString &name) const;
     bool toBool(const QString &name) const;
+    QDate toDate(const QString &name) const;     // a date, date-time or ISO text; invalid otherwise
     void setOutput(const QString &name, const QVariant &value); // ignored when not asked for
 
 private:

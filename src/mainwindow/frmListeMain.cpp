@@ -132,6 +132,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     PosMakbuzSayfasiniKur();
     PlasiyerAnalizSayfalariniKur();
     PlasiyerSiparisAnalizSayfasiniKur();
+    PlasiyerListeSayfalariniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
     SanalPosSayfalariniKur();

@@ -345,6 +345,7 @@ private:
     // The premium and analysis pages of the sales rep and sales support panels.
     void PlasiyerAnalizSayfalariniKur();
     void PlasiyerSiparisAnalizSayfasiniKur();
+    void PlasiyerListeSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".

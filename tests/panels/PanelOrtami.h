@@ -3,6 +3,7 @@
 #include "mainwindow/AnaPencereFixture.h"
 
 #include "common/frmPreloader.h"
+#include "common/grid/GridView.h"
 #include "companydb/CompanyDatabase.h"
 #include "db/DbError.h"
 #include "db/EmbeddedFunctions.h"
@@ -11,6 +12,15 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+
+// The captions of a grid's shown columns, in screen order.
+inline QStringList basliklar(const GridView *g)
+{
+    QStringList out;
+    for (const int c : g->visibleColumnsInViewOrder())
+        out << g->model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
 
 // What a procedure of the analysis pages received.
 struct ProsedurCagrisi {

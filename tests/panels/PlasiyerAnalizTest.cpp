@@ -25,14 +25,6 @@
 
 namespace {
 
-QStringList basliklar(const GridView *g)
-{
-    QStringList out;
-    for (const int c : g->visibleColumnsInViewOrder())
-        out << g->model()->headerData(c, Qt::Horizontal).toString();
-    return out;
-}
-
 QStringList sutun(const GridView *g, int c, int rol = Qt::DisplayRole)
 {
     QStringList out;
