@@ -18,14 +18,6 @@
 
 namespace {
 
-QStringList basliklar(const GridView *g)
-{
-    QStringList out;
-    for (const int c : g->visibleColumnsInViewOrder())
-        out << g->model()->headerData(c, Qt::Horizontal).toString();
-    return out;
-}
-
 int kolonNo(const GridView *g, const QString &baslik)
 {
     for (int c = 0; c < g->model()->columnCount(); ++c)
