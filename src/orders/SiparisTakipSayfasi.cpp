@@ -7,6 +7,7 @@
 #include "core/ProgramDurumu.h"
 #include "core/ProgramUser.h"
 #include "db/Database.h"
+#include "db/SonucKopyasi.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -38,20 +39,6 @@ GridColumn tutar(const char *alan, const char *baslik, int genislik)
     GridColumn c = kolon(alan, baslik, genislik, kTutar);
     c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return c;
-}
-
-// The rows of one order, copied out of the lines of all orders.
-db::ResultSet satirlariAl(const db::ResultSet &kaynak, const QList<int> &satirlar)
-{
-    db::ResultSet out;
-    out.setColumns(kaynak.columnNames());
-    out.reserveRows(int(satirlar.size()));
-    for (const int r : satirlar) {
-        out.beginRow();
-        for (int c = 0; c < kaynak.columnCount(); ++c)
-            out.setValue(c, kaynak.value(r, c));
-    }
-    return out;
 }
 
 } // namespace
@@ -194,7 +181,7 @@ void TSiparisTakipSayfasi::detayGoster()
     const qlonglong no = odakSiparisNo();
     GridModel *model = grdvDetay->gridModel();
     const int sirali = model->sortColumn();
-    grdvDetay->setResultSet(satirlariAl(m_detaylar, no < 0 ? QList<int>() : m_detaySatirlari.value(no)));
+    grdvDetay->setResultSet(db::satirlarinKopyasi(m_detaylar, no < 0 ? QList<int>() : m_detaySatirlari.value(no)));
     if (sirali < 0) // the lines stand by product name until the user sorts otherwise
         model->sort(DetayGridDuzeni(m_tur).indexOf(QStringLiteral("stok_adi")), Qt::AscendingOrder);
     grdvDetay->applyLayout();

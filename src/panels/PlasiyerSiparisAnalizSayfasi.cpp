@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
+#include "db/SonucKopyasi.h"
 #include "db/Database.h"
 #include "panels/PanelAraclari.h"
 
@@ -32,20 +33,6 @@ const QString kPlsKodu = QStringLiteral("PLSKODU");
 const QString kMesaj = QStringLiteral("siparis_not");
 const QString kYanit = QStringLiteral("siparis_yanit");
 const QString kSevkTipi = QStringLiteral("SEVKTIPI");
-
-// The rows of one order, copied out of the lines of all orders.
-db::ResultSet satirlariAl(const db::ResultSet &kaynak, const QList<int> &satirlar)
-{
-    db::ResultSet out;
-    out.setColumns(kaynak.columnNames());
-    out.reserveRows(int(satirlar.size()));
-    for (const int r : satirlar) {
-        out.beginRow();
-        for (int c = 0; c < kaynak.columnCount(); ++c)
-            out.setValue(c, kaynak.value(r, c));
-    }
-    return out;
-}
 
 // A copy of the rows with one cell of one row replaced (columnless: unchanged).
 db::ResultSet hucreDegistir(const db::ResultSet &kaynak, int satir, int kolon, const QVariant &deger)
@@ -299,7 +286,7 @@ void TPlasiyerSiparisAnalizSayfasi::detayGoster()
     const qlonglong no = OdakSiparisNo();
     GridModel *model = grdPSiparisView2->gridModel();
     const int sirali = model->sortColumn();
-    grdPSiparisView2->setResultSet(satirlariAl(m_detaylar, no < 0 ? QList<int>() : m_detaySatirlari.value(no)));
+    grdPSiparisView2->setResultSet(db::satirlarinKopyasi(m_detaylar, no < 0 ? QList<int>() : m_detaySatirlari.value(no)));
     if (sirali < 0) // the lines stand by product name until the user sorts otherwise
         model->sort(1, Qt::AscendingOrder);
     grdPSiparisView2->applyLayout();
