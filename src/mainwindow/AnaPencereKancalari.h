@@ -53,4 +53,9 @@ struct CalismaAlaniKancalari {
     std::function<std::optional<sepet::SiparisBakiyeSatiri>()> siparisBakiyeSatiri;
     std::function<void()> pencereOzellikleriniSakla; // closing: remembered ticks and column widths
     std::function<void(const QString &cariKodu)> yaslandirmaRaporu; // the customer's printed ageing report
+    // The maintenance dialogs behind the first buttons of sales support's "İşlemler"; while one is
+    // empty its button stays disabled.
+    std::function<void()> tamamlayiciUrunTanimlama; // "Tamamlayıcı Ürün Tanımlama": complement groups
+    std::function<void()> muadilUrunTanimlama;      // "Muadil Ürün Tanımlama": equivalence groups
+    std::function<void()> robotKelimeKayitlari;     // "Robot Kelime Kayıtları": the search words
 };

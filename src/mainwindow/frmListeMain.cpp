@@ -134,7 +134,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     PlasiyerSiparisAnalizSayfasiniKur();
     PlasiyerListeSayfalariniKur();
     SiparisDiyaloglariniKur();
-    SiparisKapatmaDugmeleriniKur();
+    IslemDugmeleriniKur();
     SanalPosSayfalariniKur();
 }
 

@@ -111,8 +111,15 @@ public:
     void TahsilatFormuAc(const QString &cariKod, const QString &cariIsim, const QDate &gun);
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
 
-    // --- sales support: closing open ERP order lines ("İşlemler") ---------------------------------
+    // --- sales support: the buttons of "İşlemler", in the order they show -----------------------
+    QPushButton *btnTamamlayici = nullptr, *btnMuadil = nullptr, *btnRobot = nullptr;
     QPushButton *btnSiparisKapatma = nullptr, *btnMarkaSiparisKapatma = nullptr;
+    QPushButton *btnSiparisIrsaliyelestirme = nullptr;
+    // The first three open their dialogs through kancalar; while a hook is empty its button is
+    // disabled and says why in its tool tip.
+    void btnTamamlayiciClick();
+    void btnMuadilClick();
+    void btnRobotClick();
     void btnSiparisKapatmaClick();
     void btnMarkaSiparisKapatmaClick();
     // The order closing for a customer's open cancellations of the balance operations, listed.
@@ -348,12 +355,11 @@ private:
     void PlasiyerListeSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
-    // The two order closing buttons of "İşlemler".
-    void SiparisKapatmaDugmeleriniKur();
+    // The six buttons of "İşlemler"; IslemDugmeleriniGuncelle enables those whose hook is filled.
+    void IslemDugmeleriniKur();
+    void IslemDugmeleriniGuncelle();
     // The card-payment pages of "Sanal Pos", the second payment system and the returns page.
     void SanalPosSayfalariniKur();
-    // A button of "İşlemler", which holds only buttons to the dialogs of sales support.
-    QPushButton *islemDugmesi(const QString &ad, const QString &baslik);
     // The frame's action of a design name gives way to the work area's own, which takes over its
     // window-level shortcut and enabled state.
     void eylemiDevral(QAction *&uye, QAction *sayfaEylemi);

@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -106,10 +105,6 @@ void TfrmListeMain::SatisDestekSayfalariniKur()
             dialog.exec();
     };
     connect(tmrSiparisOnay, &QTimer::timeout, m_siparisOnay, &TSiparisOnaySayfasi::tmrSiparisOnayTimer);
-
-    auto *btnSiparisIrsaliye =
-        islemDugmesi(QStringLiteral("btnSiparisIrsaliyelestirme"), QStringLiteral("Sipariş İrsaliyeleştirme"));
-    connect(btnSiparisIrsaliye, &QPushButton::clicked, this, [this] { SiparisBirlestirmeAc(*this, QString(), false); });
 
     // The timer's first tick comes a minute after login, and never without the user's setting: a
     // queue opened before any load shows what is waiting at once.
