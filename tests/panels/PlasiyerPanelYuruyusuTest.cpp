@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -356,6 +357,12 @@ TEST(PlasiyerPanelYuruyusu, TheRepWalksEveryBuiltPageOfHisPanelAndSeesHisRows)
         ASSERT_NE(g, nullptr);
         ASSERT_TRUE(g->isVisible());
         ASSERT_GT(g->model()->rowCount(), 0) << "the rep sees rows";
+        // Every caption fits its column.
+        const QHeaderView *ust = g->horizontalHeader();
+        for (const int c : g->visibleColumnsInViewOrder()) {
+            const QString yazi = g->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(ust->sectionSize(c), ust->fontMetrics().horizontalAdvance(yazi.trimmed()) + 2) << yazi.toStdString();
+        }
         for (const Alt &a : adim->altlar) {
             ASSERT_GE(kolonNo(g, a.baslik), 0) << a.baslik.toStdString();
             EXPECT_TRUE(g->footer()->isVisible());
