@@ -56,5 +56,7 @@ void writeVisits(const Context &ctx);
 void writeRepAnalysisData(const Context &ctx);
 // Every customer's region and the accounting's notes shown with its ageing.
 void writeAgeingNotes(const Context &ctx);
+// This morning's orders of the first rep's customers, waiting for approval, with notes to answer.
+void writeRepDayOrders(const Context &ctx);
 
 } // namespace companydb::demo

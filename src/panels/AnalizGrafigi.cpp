@@ -20,6 +20,9 @@ QBarSet *grafikKur(QChart *chart, const QString &baslik)
 {
     chart->setTitle(baslik);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The value axis reads like the grid beside it: "10.000", not "10000".
+    chart->setLocale(QLocale(QLocale::Turkish));
+    chart->setLocalizeNumbers(true);
     auto *set = new QBarSet(baslik);
     set->setColor(QColor(0x2F, 0x6E, 0xBA));
     auto *seri = new QHorizontalBarSeries(chart);

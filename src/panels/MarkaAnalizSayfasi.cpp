@@ -76,6 +76,7 @@ TMarkaAnalizSayfasi::TMarkaAnalizSayfasi(const db::Database &db, const Adlar &ad
     grdMarka->setGridLayout(MarkaGridDuzeni());
     grdMarka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMarka->horizontalHeader()->setSectionsMovable(false);
+    grdMarka->horizontalHeader()->setStretchLastSection(true);
     navigator = new GridNavigator(grdMarka, QStringLiteral("marka"), solTaraf);
     auto *sol = new QVBoxLayout(solTaraf);
     sol->setContentsMargins(0, 0, 0, 0);

@@ -24,10 +24,10 @@ GridLayout TMusteriSiparisBakiyeSayfasi::BakiyeGridDuzeni()
         return c;
     };
     GridLayout l;
-    l.columns << kolon("PLASIYER_KODU", "Plasiyer Kodu", 100) << kolon("cari_isim", "Cari İsim", 230)
-              << kolon("IL", "İl", 90) << kolon("ILCE", "İlçe", 100) << kolon("fisno", "Siparis No", 165)
-              << kolon("tarih", "Tarih", 90, QStringLiteral("dd.MM.yyyy")) << kolon("STOK_KODU", "Stok Kodu", 120)
-              << kolon("stok_adi", "Stok Adı", 220) << kolon("URETICI_KODU", "Üretici Kodu", 120)
+    l.columns << kolon("PLASIYER_KODU", "Plasiyer Kodu", 100) << kolon("cari_isim", "Cari İsim", 270)
+              << kolon("IL", "İl", 85) << kolon("ILCE", "İlçe", 110) << kolon("fisno", "Siparis No", 130)
+              << kolon("tarih", "Tarih", 85, QStringLiteral("dd.MM.yyyy")) << kolon("STOK_KODU", "Stok Kodu", 110)
+              << kolon("stok_adi", "Stok Adı", 270) << kolon("URETICI_KODU", "Üretici Kodu", 110)
               << kolon("MARKA", "Marka", 100) << kolon("STOK_BAKIYE", "Stok Bakiye", 90, QStringLiteral(",0"))
               << adet("miktar", "Sipariş Miktarı") << adet("TESLIMMIK", "Sevk Edilen") << adet("KALANMIK", "Kalan Miktar")
               << panel::tutarKolonu("kalantutar", "Kalan Tutar", 130);

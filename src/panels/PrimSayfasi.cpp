@@ -25,7 +25,7 @@ GridLayout TPrimSayfasi::PrimGridDuzeni()
     GridLayout l;
     l.columns << kolon("TIPI", "Tipi", 100) << kolon("BELGE_NO", "Belge No", 130) << kolon("TARIH", "Tarih", 100, tarih)
               << kolon("VADE_TARIHI", "Vade", 100, tarih) << kolon("CARI_KOD", "Cari Kod", 100)
-              << kolon("CARI_ISIM", "Cari İsim", 250) << kolon("ACIKLAMA", "Açıklama", 150)
+              << kolon("CARI_ISIM", "Cari İsim", 320) << kolon("ACIKLAMA", "Açıklama", 150)
               << tutarKolonu("TUTAR", "Tutar", 140) << tutarKolonu("PRIM", "Prim", 120);
     return l;
 }
