@@ -14,10 +14,18 @@ cmake --build "$BUILD_DIR" -j "$(nproc)" --target lurda lurda-demodata
 
 BIN="$PWD/$BUILD_DIR/bin"
 DATA="$PWD/demo-data"
+# The demo's dates are placed around the day it is made, so the "today" lists of the rep and
+# support panels have rows; a database made on an earlier day is made again (KEEP_DEMO=1 keeps it).
+TODAY=$(date +%F)
+if [ -f "$DATA/sirket.db" ] && [ "$(cat "$DATA/gun" 2>/dev/null)" != "$TODAY" ] && [ "${KEEP_DEMO:-0}" != 1 ]; then
+  echo "The demo database was made on another day; making it again for $TODAY ..."
+  rm -f "$DATA/sirket.db"
+fi
 if [ ! -f "$DATA/sirket.db" ]; then
   echo "Creating the demo database in $DATA ..."
   mkdir -p "$DATA"
-  "$BIN/lurda-demodata" --out "$DATA" | tee "$DATA/girisler.txt"
+  "$BIN/lurda-demodata" --out "$DATA" --today "$TODAY" | tee "$DATA/girisler.txt"
+  echo "$TODAY" > "$DATA/gun"
 fi
 
 # The installation's identity lives in Ayarlar.ini beside the executable ([Kurulum]).

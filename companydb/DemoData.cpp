@@ -15,9 +15,6 @@ namespace companydb {
 
 namespace {
 
-// Today of the demo: dates are placed relative to it so that a seed gives the same rows on any day.
-const QDate kDemoToday(2026, 12, 12);
-
 void removeDatabaseFiles(const QDir &dir)
 {
     for (const QString &base : {companyFileName(), erpFileName()}) {
@@ -55,7 +52,7 @@ QList<DemoLogin> generateDemoData(const QString &dirPath, const DemoOptions &opt
         demo::SuspendedIndexes indexes(db, {QStringLiteral("main.TB_STOKSABIT"), QStringLiteral("main.tb_stokdepo"),
                                             QStringLiteral("main.tb_stokoem"), QStringLiteral("erp.TBLSTSABIT"),
                                             QStringLiteral("erp.TBLSTOKBIL")});
-        const demo::Context ctx{db, options, kDemoToday};
+        const demo::Context ctx{db, options, options.today};
         db.exec("BEGIN");
         demo::writeReferenceData(ctx);
         logins = demo::writePeople(ctx);

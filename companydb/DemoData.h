@@ -2,6 +2,7 @@
 
 #include "companydb/Passwords.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -14,6 +15,9 @@ struct DemoOptions {
     int dealers = 40;  // at least 8 are made: some codes have fixed roles
     int reps = 4;      // at least 1
     bool quiet = false; // for the command-line tool: print nothing but errors
+    // Dates are placed relative to this day, so a seed and a day give the same rows. Tests keep the
+    // fixed day; the demo tool passes the day it runs on, so "today" pages have rows.
+    QDate today = QDate(2026, 12, 12);
 };
 
 // One account the demo data can log in with. kind: "bayi" (dealer), "plasiyer" (sales rep) or

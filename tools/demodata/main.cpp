@@ -1,4 +1,4 @@
-// lurda-demodata --out DIR [--seed N] [--products N] [--dealers N] [--reps N] [--quiet]
+// lurda-demodata --out DIR [--seed N] [--products N] [--dealers N] [--reps N] [--today YYYY-MM-DD] [--quiet]
 // Writes a fresh demo company database into DIR and prints the logins it created.
 
 #include "companydb/DemoData.h"
@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("products"), QStringLiteral("Ürün sayısı (varsayılan 2000)."), QStringLiteral("N")});
     parser.addOption({QStringLiteral("dealers"), QStringLiteral("Bayi sayısı (varsayılan 40, en az 8)."), QStringLiteral("N")});
     parser.addOption({QStringLiteral("reps"), QStringLiteral("Plasiyer sayısı (varsayılan 4)."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("today"), QStringLiteral("Verinin yerleştirileceği gün, YYYY-AA-GG (varsayılan bugün)."),
+                      QStringLiteral("YYYY-MM-DD")});
     parser.addOption({QStringLiteral("quiet"), QStringLiteral("Girişleri yazdırma.")});
     parser.process(app);
 
@@ -62,6 +65,15 @@ int main(int argc, char *argv[])
     options.dealers = int(dealers);
     options.reps = int(reps);
     options.quiet = parser.isSet(QStringLiteral("quiet"));
+    // The demo is opened on the day it is made: its "today" lists must have rows.
+    options.today = QDate::currentDate();
+    if (parser.isSet(QStringLiteral("today"))) {
+        options.today = QDate::fromString(parser.value(QStringLiteral("today")), Qt::ISODate);
+        if (!options.today.isValid()) {
+            QTextStream(stderr) << "--today: YYYY-AA-GG biçiminde bir tarih olmalı\n";
+            return 2;
+        }
+    }
 
     QTextStream out(stdout);
     try {
