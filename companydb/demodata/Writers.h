@@ -56,5 +56,7 @@ void writeVisits(const Context &ctx);
 void writeRepAnalysisData(const Context &ctx);
 // Every customer's region and the accounting's notes shown with its ageing.
 void writeAgeingNotes(const Context &ctx);
+// The notices to the sales reps and the product searches of the customers' installations.
+void writeRepWatchData(const Context &ctx);
 
 } // namespace companydb::demo

@@ -346,6 +346,7 @@ private:
     void PlasiyerAnalizSayfalariniKur();
     void PlasiyerSiparisAnalizSayfasiniKur();
     void PlasiyerListeSayfalariniKur();
+    void PlasiyerIzlemeSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".
