@@ -22,9 +22,9 @@ GridLayout TAramaSorgulamaSayfasi::AramaGridDuzeni()
     GridColumn cari = kolon("KULLID", "Cari Kodu", 100);
     cari.summary = GridColumn::Count;
     GridLayout l;
-    l.columns << cari << kolon("cari_isim", "Cari İsim", 300)
+    l.columns << cari << kolon("cari_isim", "Cari İsim", 340)
               << kolon("ZAMANI", "Arama Zamanı", 140, QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-              << kolon("KISIT1", "Arama Kısıtı", 420) << kolon("SONUC", "Sonuç", 70);
+              << kolon("KISIT1", "Arama Kısıtı", 520) << kolon("SONUC", "Sonuç", 70);
     return l;
 }
 

@@ -168,6 +168,12 @@ TEST(AramaSorgulama, StartsOnTheWholeYearWithTheEndDateFirst)
     // The fixture's today is 14 March 2025.
     EXPECT_EQ(o.sayfa->dtSorguBas->date(), QDate(2025, 1, 1));
     EXPECT_EQ(o.sayfa->dtSorguBit->date(), QDate(2025, 12, 31));
+    // They are the settings' defaults: applying the company settings again puts them back.
+    o.sayfa->dtSorguBas->setDate(QDate(2024, 6, 1));
+    o.sayfa->dtSorguBit->setDate(QDate(2024, 6, 30));
+    frm.FirmaAyarlariUygula();
+    EXPECT_EQ(o.sayfa->dtSorguBas->date(), QDate(2025, 1, 1));
+    EXPECT_EQ(o.sayfa->dtSorguBit->date(), QDate(2025, 12, 31));
     o.fx.frm->btnPlasiyerClick();
     frm.pgcPlasiyer->setCurrentWidget(frm.tabAramaSorgulama);
     auto *bit = qobject_cast<QGroupBox *>(o.sayfa->dtSorguBit->parentWidget());
