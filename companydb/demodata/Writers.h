@@ -58,5 +58,7 @@ void writeRepAnalysisData(const Context &ctx);
 void writeAgeingNotes(const Context &ctx);
 // This morning's orders of the first rep's customers, waiting for approval, with notes to answer.
 void writeRepDayOrders(const Context &ctx);
+// The notices to the sales reps and the product searches of the customers' installations.
+void writeRepWatchData(const Context &ctx);
 
 } // namespace companydb::demo

@@ -27,6 +27,7 @@ void addPosMakbuzProcedures(db::ProcedureRegistry &registry); // ap_BankaMakbuz,
 void addPlasiyerAnalizProcedures(db::ProcedureRegistry &registry); // ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi
 void addPlasiyerSiparisAnalizProcedures(db::ProcedureRegistry &registry); // ap_SiparisAnaliz, ap_SiparisAnalizDetay
 void addPlasiyerListeProcedures(db::ProcedureRegistry &registry); // ap_ZiyaretListesi, ap_PlsSiparisBakiye
+void addPlasiyerIzlemeProcedures(db::ProcedureRegistry &registry); // ap_PlasiyerBildirim, ap_AramaSorgulama, ap_OnlineMusteri
 
 void addAll(db::ProcedureRegistry &registry);
 

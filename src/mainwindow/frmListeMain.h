@@ -353,6 +353,7 @@ private:
     void PlasiyerAnalizSayfalariniKur();
     void PlasiyerSiparisAnalizSayfasiniKur();
     void PlasiyerListeSayfalariniKur();
+    void PlasiyerIzlemeSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The six buttons of "İşlemler"; IslemDugmeleriniGuncelle enables those whose hook is filled.

@@ -278,7 +278,9 @@ TEST_F(ListeSearch, TheClientsSearchLogStatementRuns)
         {{"KULLID", "1203"}, {"TERMINALNO", 2}, {"KISIT1", QString::fromUtf8("[Hızlı Arama]->{zqxw} ")}, {"SONUC", 3},
          {"AKTIFSURE", 75}});
     EXPECT_EQ(written, 1);
-    const db::ResultSet row = fx.db().query("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, TARIH FROM TB_ARAMA");
+    // The demo has searches of its own; the row written is the last.
+    const db::ResultSet row =
+        fx.db().query("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, TARIH FROM TB_ARAMA ORDER BY ARAMA_ID DESC LIMIT 1");
     ASSERT_EQ(row.rowCount(), 1);
     EXPECT_EQ(row.str(0, "KISIT1"), QString::fromUtf8("[Hızlı Arama]->{zqxw} "));
     EXPECT_EQ(row.toInt(0, "SONUC"), 3);

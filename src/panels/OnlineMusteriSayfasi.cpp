@@ -1,0 +1,68 @@
+#include "panels/OnlineMusteriSayfasi.h"
+
+#include "common/grid/GridView.h"
+#include "common/HataYakalayici.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "db/Database.h"
+#include "panels/PanelAraclari.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using panel::kolon;
+
+GridLayout TOnlineMusteriSayfasi::OnlineGridDuzeni()
+{
+    GridColumn cari = kolon("cari_kod", "Cari Kodu", 90);
+    cari.summary = GridColumn::Count;
+    cari.summaryText = QStringLiteral("Adet ");
+    GridColumn sure = kolon("PERIOD", "Süre", 80);
+    sure.alignment = Qt::AlignCenter; // hours, minutes and seconds since the connection began
+    GridLayout l;
+    l.columns << cari << kolon("cari_isim", "Cari Adı", 280) << kolon("UIP", "İp Adresi", 120)
+              << kolon("UTERM", "Terminal", 70) << kolon("UVERSIYON", "Versiyon", 90)
+              << kolon("SORGU_SAYISI", "Sorgu Adedi", 90) << kolon("AKTIF_SURE", "Aktif Sure (dk)", 110)
+              << kolon("UTIME", "Bağlantı Başlangıcı", 150, QStringLiteral("dd.MM.yyyy HH:mm:ss")) << sure;
+    return l;
+}
+
+TOnlineMusteriSayfasi::TOnlineMusteriSayfasi(const db::Database &db, const TProgramUser &user,
+                                             const TProperties &properties, QWidget *parent)
+    : QWidget(parent)
+    , m_db(db)
+    , m_user(user)
+    , m_properties(properties)
+{
+    setObjectName(QStringLiteral("OnlineMusteriSayfasi"));
+    hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
+
+    auto *ust = new QHBoxLayout;
+    btnUpdate = new QPushButton(QStringLiteral("Yenile"), this);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    btnUpdate->setMinimumSize(100, 30);
+    ust->addWidget(btnUpdate);
+    ust->addStretch(1);
+
+    grdOnlineView = new GridView(this);
+    grdOnlineView->setObjectName(QStringLiteral("grdOnlineView"));
+    grdOnlineView->setGridLayout(OnlineGridDuzeni());
+    grdOnlineView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(btnUpdate, &QPushButton::clicked, this, [this] { guvenli([this] { btnUpdateClick(); }); });
+
+    auto *ana = new QVBoxLayout(this);
+    ana->setContentsMargins(0, 0, 0, 0);
+    ana->addLayout(ust);
+    ana->addWidget(grdOnlineView, 1);
+}
+
+void TOnlineMusteriSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }
+
+void TOnlineMusteriSayfasi::btnUpdateClick()
+{
+    grdOnlineView->setResultSet(
+        m_db.query(QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"),
+                   {{QStringLiteral("PLASIYERKODU"), panel::plasiyerParametresi(m_user.CariPlasiyerKodu)},
+                    {QStringLiteral("COMPANY"), m_properties.CompanyBr()}}));
+}
