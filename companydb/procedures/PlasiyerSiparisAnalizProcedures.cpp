@@ -112,6 +112,29 @@ std::vector<Urun> urunler(const db::Database &db, const QStringList &kodlar, con
 
 void metinYaz(db::ResultSet &out, int kolon, const QByteArray &utf8) { out.setText(kolon, utf8.constData(), int(utf8.size())); }
 
+// A text column whose value mostly repeats from one line to the next (the customer, who wrote the
+// line): copied without encoding it again for every line.
+class TekrarliMetin {
+public:
+    void kopyala(db::ResultSet &out, int hedef, const db::ResultSet &kaynak, int satir, int kolon)
+    {
+        if (kaynak.cellType(satir, kolon) != db::ResultSet::CellType::Text) {
+            db::hucreyiKopyala(out, hedef, kaynak, satir, kolon);
+            return;
+        }
+        const QString metin = kaynak.str(satir, kolon);
+        if (metin != m_metin) {
+            m_metin = metin;
+            m_utf8 = metin.toUtf8();
+        }
+        metinYaz(out, hedef, m_utf8);
+    }
+
+private:
+    QString m_metin;
+    QByteArray m_utf8;
+};
+
 db::ResultSet siparisAnalizDetay(db::ProcedureCall &call)
 {
     db::Params p;
@@ -168,6 +191,7 @@ db::ResultSet siparisAnalizDetay(db::ProcedureCall &call)
                     QStringLiteral("ISK5"), QStringLiteral("ISK6"), QStringLiteral("KAYIT_ID"), QStringLiteral("GONDEREN_ID"),
                     QStringLiteral("net_fiat"), QStringLiteral("nettutar"), QStringLiteral("kdvnettutar")});
     out.reserveRows(n);
+    TekrarliMetin cari, kaydeden, gonderen;
     for (const int r : sira) {
         const Urun &u = urun[size_t(urunOf[size_t(r)])];
         out.beginRow();
@@ -175,10 +199,14 @@ db::ResultSet siparisAnalizDetay(db::ProcedureCall &call)
         metinYaz(out, 1, u.kod);
         if (u.bilinen)
             metinYaz(out, 2, u.ad);
-        db::hucreyiKopyala(out, 3, satirlar, r, 2);
+        cari.kopyala(out, 3, satirlar, r, 2);
         db::hucreyiKopyala(out, 4, satirlar, r, 3);
         metinYaz(out, 5, u.durum(satirlar.toInt(r, 4)));
-        for (int c = 5; c < satirlar.columnCount(); ++c)
+        for (int c = 5; c <= 10; ++c) // the discounts
+            db::hucreyiKopyala(out, c + 1, satirlar, r, c);
+        kaydeden.kopyala(out, 12, satirlar, r, 11);
+        gonderen.kopyala(out, 13, satirlar, r, 12);
+        for (int c = 13; c <= 15; ++c) // the prices and totals
             db::hucreyiKopyala(out, c + 1, satirlar, r, c);
     }
     return out;
