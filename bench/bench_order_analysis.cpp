@@ -23,7 +23,6 @@
 #include "companydb/CompanyDatabase.h"
 #include "companydb/DemoData.h"
 #include "companydb/SqliteApi.h"
-#include "core/Clock.h"
 #include "core/Messages.h"
 #include "core/ProgramUser.h"
 #include "db/Database.h"
