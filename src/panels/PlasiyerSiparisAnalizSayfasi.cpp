@@ -26,6 +26,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 const QString kNo = QStringLiteral("siparis_no");
@@ -42,8 +45,12 @@ db::ResultSet hucreDegistir(const db::ResultSet &kaynak, int satir, int kolon, c
     out.reserveRows(kaynak.rowCount());
     for (int r = 0; r < kaynak.rowCount(); ++r) {
         out.beginRow();
-        for (int c = 0; c < kaynak.columnCount(); ++c)
-            out.setValue(c, r == satir && c == kolon ? deger : kaynak.value(r, c));
+        for (int c = 0; c < kaynak.columnCount(); ++c) {
+            if (r == satir && c == kolon)
+                out.setValue(c, deger);
+            else
+                db::hucreyiKopyala(out, c, kaynak, r, c);
+        }
     }
     return out;
 }
@@ -233,18 +240,46 @@ void TPlasiyerSiparisAnalizSayfasi::btnPAnalizGetirClick()
     rs.reserveRows(gelen.rowCount());
     for (int r = 0; r < gelen.rowCount(); ++r) {
         rs.beginRow();
-        for (int c = 0; c < gelen.columnCount(); ++c)
-            rs.setValue(c, c == sevk ? QVariant(SevkTipiMetni(gelen.str(r, c))) : gelen.value(r, c));
+        for (int c = 0; c < gelen.columnCount(); ++c) {
+            if (c == sevk)
+                rs.setText(c, SevkTipiMetni(gelen.str(r, c)));
+            else
+                db::hucreyiKopyala(rs, c, gelen, r, c);
+        }
     }
-    if (!rs.isEmpty()) {
-        m_detaylar = m_db.query(QStringLiteral("EXEC ap_SiparisAnalizDetay :PLASIYERKODU,:BASLANGIC,:BITIS"), p);
-        m_detaySatirlari.clear();
-        const int no = m_detaylar.columnIndex(kNo);
-        for (int r = 0; no >= 0 && r < m_detaylar.rowCount(); ++r)
-            m_detaySatirlari[m_detaylar.toInt(r, no)].append(r);
-    }
-    m_siparisler = rs;
+    if (!rs.isEmpty())
+        detaylariAl(m_db.query(QStringLiteral("EXEC ap_SiparisAnalizDetay :PLASIYERKODU,:BASLANGIC,:BITIS"), p));
+    m_siparisler = std::move(rs);
     siparisleriGoster(-1);
+}
+
+void TPlasiyerSiparisAnalizSayfasi::detaylariAl(db::ResultSet detaylar)
+{
+    // The lines of an order are found by a range of one index: a month holds hundreds of
+    // thousands of lines, and the focus moves through its orders one key press at a time.
+    m_detaylar = std::move(detaylar);
+    const int n = m_detaylar.rowCount();
+    const int no = m_detaylar.columnIndex(kNo);
+    m_detaySirasi.resize(size_t(no >= 0 ? n : 0));
+    std::iota(m_detaySirasi.begin(), m_detaySirasi.end(), 0);
+    m_detayAraligi.clear();
+    if (m_detaySirasi.empty())
+        return;
+    std::vector<qlonglong> siparis(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        siparis[size_t(r)] = m_detaylar.toInt(r, no);
+    // The procedure hands the lines over by order; any other order is put right here.
+    if (!std::is_sorted(siparis.begin(), siparis.end()))
+        std::stable_sort(m_detaySirasi.begin(), m_detaySirasi.end(),
+                         [&](int a, int b) { return siparis[size_t(a)] < siparis[size_t(b)]; });
+    for (int i = 0; i < n;) {
+        const qlonglong anahtar = siparis[size_t(m_detaySirasi[size_t(i)])];
+        int j = i + 1;
+        while (j < n && siparis[size_t(m_detaySirasi[size_t(j)])] == anahtar)
+            ++j;
+        m_detayAraligi.insert(anahtar, {i, j - i});
+        i = j;
+    }
 }
 
 void TPlasiyerSiparisAnalizSayfasi::siparisleriGoster(qlonglong odak)
@@ -286,7 +321,10 @@ void TPlasiyerSiparisAnalizSayfasi::detayGoster()
     const qlonglong no = OdakSiparisNo();
     GridModel *model = grdPSiparisView2->gridModel();
     const int sirali = model->sortColumn();
-    grdPSiparisView2->setResultSet(db::satirlarinKopyasi(m_detaylar, no < 0 ? QList<int>() : m_detaySatirlari.value(no)));
+    QList<int> satirlar;
+    if (const auto aralik = m_detayAraligi.constFind(no); no >= 0 && aralik != m_detayAraligi.constEnd())
+        satirlar = QList<int>(m_detaySirasi.begin() + aralik->first, m_detaySirasi.begin() + aralik->first + aralik->second);
+    grdPSiparisView2->setResultSet(db::satirlarinKopyasi(m_detaylar, satirlar));
     if (sirali < 0) // the lines stand by product name until the user sorts otherwise
         model->sort(1, Qt::AscendingOrder);
     grdPSiparisView2->applyLayout();

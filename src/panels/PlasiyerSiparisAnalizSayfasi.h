@@ -9,6 +9,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class GridView;
 class QAction;
@@ -75,6 +77,7 @@ protected:
 
 private:
     void guvenli(const std::function<void()> &is);
+    void detaylariAl(db::ResultSet detaylar);
     void detayGoster();
     void siparisleriGoster(qlonglong odak);
     int siparisSatiri(qlonglong siparisNo) const;
@@ -83,6 +86,7 @@ private:
     const TProgramUser &m_user;
     db::ResultSet m_siparisler;
     db::ResultSet m_detaylar;
-    QHash<qlonglong, QList<int>> m_detaySatirlari; // order number -> rows of m_detaylar
+    std::vector<int> m_detaySirasi;                  // rows of m_detaylar by order number
+    QHash<qlonglong, std::pair<int, int>> m_detayAraligi; // order number -> first and count in m_detaySirasi
     GridView *m_odak = nullptr;
 };

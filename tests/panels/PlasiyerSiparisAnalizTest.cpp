@@ -1,5 +1,6 @@
 // "Plasiyer Sipariş Analiz" in the assembled window: its dates, what it sends, the orders with
-// their lines and footers, who may change which note field and the export of the view in focus.
+// their lines (in whatever order the database hands them over) and footers, who may change which
+// note field and the export of the view in focus.
 
 #include "PanelOrtami.h"
 
@@ -86,6 +87,22 @@ QStringList yerineKoy(QStringList hepsi, qlonglong no, int alan, const QString &
         }
     }
     return hepsi;
+}
+
+// The lines of the range turned around and dealt out like cards, so that no order's lines stand
+// together or in number order.
+db::ResultSet karisik(const db::ResultSet &rs)
+{
+    db::ResultSet out;
+    out.setColumns(rs.columnNames());
+    const int n = rs.rowCount();
+    for (int k = 0; k < 2; ++k)
+        for (int r = n - 1 - k; r >= 0; r -= 2) {
+            out.beginRow();
+            for (int c = 0; c < rs.columnCount(); ++c)
+                out.setValue(c, rs.value(r, c));
+        }
+    return out;
 }
 
 } // namespace
@@ -318,4 +335,52 @@ TEST(PlasiyerSiparisAnaliz, ExportWritesTheViewInFocusAsShown)
     for (int r = 0; r < satir; ++r)
         EXPECT_EQ(sheet.text(QStringLiteral("A%1").arg(r + 2)), hucre(d, r, QStringLiteral("Stok Kodu")));
     EXPECT_FALSE(sheet.has(QStringLiteral("A%1").arg(satir + 2)));
+}
+
+// Another server's procedure may hand the lines of the range over in any order.
+TEST(PlasiyerSiparisAnaliz, EachOrderShowsItsOwnLinesWhateverOrderTheyArriveIn)
+{
+    PanelOrtami o;
+    o.plasiyerKur();
+    auto temel = companydb::procedureRegistry();
+    auto kayitli = std::make_shared<db::ProcedureRegistry>();
+    for (const QString &ad : temel->names()) {
+        const db::ProcedureRegistry::Entry *e = temel->find(ad);
+        if (ad.compare(QStringLiteral("ap_SiparisAnalizDetay"), Qt::CaseInsensitive) == 0)
+            kayitli->add(e->name, e->parameters, [e](db::ProcedureCall &c) { return karisik(e->fn(c)); });
+        else
+            kayitli->add(e->name, e->parameters, e->fn);
+    }
+    const QDir klasor(o.fx.companyDb.dir());
+    db::ConnectionSettings ayar = companydb::connectionSettings(klasor.filePath(companydb::companyFileName()),
+                                                                klasor.filePath(companydb::erpFileName()));
+    ayar.procedures = kayitli;
+    o.fx.data->dbSirket = db::Database::open(ayar);
+
+    auto *s = o.sayfa<TPlasiyerSiparisAnalizSayfasi>(o.fx.frm->tabBugunSiparis);
+    ASSERT_NE(s, nullptr);
+    const db::Database &db = o.fx.companyDb.db();
+    const db::ResultSet aralik = db.query(QStringLiteral("SELECT MIN(tarih), MAX(tarih) FROM tb_siparis"));
+    s->dtPAnalizBas->setDate(aralik.toDate(0, 0));
+    s->dtPAnalizBit->setDate(aralik.toDate(0, 1));
+    s->btnPAnalizGetir->click();
+
+    GridView *g = s->grdPSiparisView1;
+    GridView *d = s->grdPSiparisView2;
+    ASSERT_GT(g->model()->rowCount(), 2);
+    for (int r = 0; r < g->model()->rowCount(); ++r) {
+        g->setCurrentIndex(g->model()->index(r, 0));
+        const qlonglong no = hucre(g, r, QStringLiteral("Siparis No")).toLongLong();
+        QStringList beklenen;
+        const db::ResultSet satirlar = db.query(QStringLiteral("SELECT stok_kodu FROM tb_siparisdetay WHERE siparis_no = :N"),
+                                                {{QStringLiteral("N"), no}});
+        for (int i = 0; i < satirlar.rowCount(); ++i)
+            beklenen << satirlar.str(i, 0);
+        QStringList gosterilen;
+        for (int i = 0; i < d->model()->rowCount(); ++i)
+            gosterilen << hucre(d, i, QStringLiteral("Stok Kodu"));
+        beklenen.sort();
+        gosterilen.sort();
+        EXPECT_EQ(gosterilen, beklenen) << "order " << no;
+    }
 }
