@@ -56,5 +56,8 @@ void writeVisits(const Context &ctx);
 void writeRepAnalysisData(const Context &ctx);
 // Every customer's region and the accounting's notes shown with its ageing.
 void writeAgeingNotes(const Context &ctx);
+// The reps' customers' card payments of today with every receipt's 3D Secure state, and which
+// dispatch notes are invoiced and which still wait.
+void writeRepDocuments(const Context &ctx);
 
 } // namespace companydb::demo

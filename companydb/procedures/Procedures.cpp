@@ -26,6 +26,7 @@ void addAll(db::ProcedureRegistry &registry)
     addPlasiyerAnalizProcedures(registry);
     addPlasiyerSiparisAnalizProcedures(registry);
     addPlasiyerListeProcedures(registry);
+    addPlasiyerBelgeProcedures(registry);
     addIadeProcedures(registry);
 }
 

@@ -27,6 +27,7 @@ void addPosMakbuzProcedures(db::ProcedureRegistry &registry); // ap_BankaMakbuz,
 void addPlasiyerAnalizProcedures(db::ProcedureRegistry &registry); // ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi
 void addPlasiyerSiparisAnalizProcedures(db::ProcedureRegistry &registry); // ap_SiparisAnaliz, ap_SiparisAnalizDetay
 void addPlasiyerListeProcedures(db::ProcedureRegistry &registry); // ap_ZiyaretListesi, ap_PlsSiparisBakiye
+void addPlasiyerBelgeProcedures(db::ProcedureRegistry &registry); // ap_SanalPOSOdeme, ap_PlsIrsaliye
 
 void addAll(db::ProcedureRegistry &registry);
 

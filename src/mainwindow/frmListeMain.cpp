@@ -133,6 +133,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     PlasiyerAnalizSayfalariniKur();
     PlasiyerSiparisAnalizSayfasiniKur();
     PlasiyerListeSayfalariniKur();
+    PlasiyerBelgeSayfalariniKur();
     SiparisDiyaloglariniKur();
     SiparisKapatmaDugmeleriniKur();
     SanalPosSayfalariniKur();

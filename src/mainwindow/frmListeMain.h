@@ -109,6 +109,9 @@ public:
     void MuadilSiparisAc(const QString &muadilKod);
     // The visit and collection form (TfrmTahsilat) of a customer for a visit day, shown modally.
     void TahsilatFormuAc(const QString &cariKod, const QString &cariIsim, const QDate &gun);
+    // The invoice detail (TFrmFaturaDetay) of an invoice or dispatch note of a customer and day,
+    // shown with the customer's name, modally.
+    void BelgeDetayiAc(const QString &belgeNo, const QString &cariKodu, const QDate &tarih, const QString &cariIsim);
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
 
     // --- sales support: closing open ERP order lines ("İşlemler") ---------------------------------
@@ -346,6 +349,8 @@ private:
     void PlasiyerAnalizSayfalariniKur();
     void PlasiyerSiparisAnalizSayfasiniKur();
     void PlasiyerListeSayfalariniKur();
+    // The rep's card payments and waiting dispatch notes.
+    void PlasiyerBelgeSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The two order closing buttons of "İşlemler".
