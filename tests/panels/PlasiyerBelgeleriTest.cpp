@@ -212,6 +212,21 @@ TEST(PlasiyerBelgeleri, ReportListsTheCardPaymentsOfTheRepsCustomersOnTodayWithT
         {{QStringLiteral("P"), o.kod}}).toInt(), 0);
 }
 
+TEST(PlasiyerBelgeleri, ADemoStartedOnItsBuildDayFindsThatDaysPaymentsInTheDefaultRange)
+{
+    // The demo data of this test was built moments ago, on the real today.
+    BelgeOrtami o(QDate::currentDate());
+    o.pos->btnPlsSanalPos->click();
+    EXPECT_GT(o.pos->grdPlsSanalPOSView->model()->rowCount(), 0);
+
+    // A receipt taken back by the payment application takes its 3D state with it.
+    const QString no = o.db().scalar(QStringLiteral("SELECT islem_no FROM tb_banka_makbuz_3d ORDER BY islem_no LIMIT 1")).toString();
+    ASSERT_FALSE(no.isEmpty());
+    o.fx.sql(QStringLiteral("DELETE FROM tb_banka_makbuz WHERE islem_no = :N"), {{QStringLiteral("N"), no}});
+    EXPECT_EQ(o.db().scalar(QStringLiteral("SELECT COUNT(*) FROM tb_banka_makbuz_3d WHERE islem_no = :N"),
+                            {{QStringLiteral("N"), no}}).toInt(), 0);
+}
+
 TEST(PlasiyerBelgeleri, WaitingNotesAreTheRepsCustomersNotesNotYetInvoicedWithCountAndTotal)
 {
     BelgeOrtami o;
