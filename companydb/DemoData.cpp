@@ -72,6 +72,7 @@ QList<DemoLogin> generateDemoData(const QString &dirPath, const DemoOptions &opt
         demo::writeAgeingNotes(ctx);
         demo::writeRepDayOrders(ctx);
         demo::writeRepWatchData(ctx);
+        demo::writeRepDocuments(ctx);
         // The trigram index is built in one pass over the loaded rows.
         db.exec("INSERT INTO tb_stokarama (tb_stokarama) VALUES ('rebuild')");
         db.exec("COMMIT");

@@ -60,5 +60,8 @@ void writeAgeingNotes(const Context &ctx);
 void writeRepDayOrders(const Context &ctx);
 // The notices to the sales reps and the product searches of the customers' installations.
 void writeRepWatchData(const Context &ctx);
+// The reps' customers' card payments of today with every receipt's 3D Secure state, and which
+// dispatch notes are invoiced and which still wait.
+void writeRepDocuments(const Context &ctx);
 
 } // namespace companydb::demo

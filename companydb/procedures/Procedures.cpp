@@ -27,6 +27,7 @@ void addAll(db::ProcedureRegistry &registry)
     addPlasiyerSiparisAnalizProcedures(registry);
     addPlasiyerListeProcedures(registry);
     addPlasiyerIzlemeProcedures(registry);
+    addPlasiyerBelgeProcedures(registry);
     addIadeProcedures(registry);
 }
 

@@ -28,6 +28,7 @@ void addPlasiyerAnalizProcedures(db::ProcedureRegistry &registry); // ap_Plasiye
 void addPlasiyerSiparisAnalizProcedures(db::ProcedureRegistry &registry); // ap_SiparisAnaliz, ap_SiparisAnalizDetay
 void addPlasiyerListeProcedures(db::ProcedureRegistry &registry); // ap_ZiyaretListesi, ap_PlsSiparisBakiye
 void addPlasiyerIzlemeProcedures(db::ProcedureRegistry &registry); // ap_PlasiyerBildirim, ap_AramaSorgulama, ap_OnlineMusteri
+void addPlasiyerBelgeProcedures(db::ProcedureRegistry &registry); // ap_SanalPOSOdeme, ap_PlsIrsaliye
 
 void addAll(db::ProcedureRegistry &registry);
 

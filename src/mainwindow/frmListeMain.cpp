@@ -134,6 +134,7 @@ void TfrmListeMain::setDataModule(TDataListeModul *data)
     PlasiyerSiparisAnalizSayfasiniKur();
     PlasiyerListeSayfalariniKur();
     PlasiyerIzlemeSayfalariniKur();
+    PlasiyerBelgeSayfalariniKur();
     SiparisDiyaloglariniKur();
     IslemDugmeleriniKur();
     SanalPosSayfalariniKur();

@@ -109,6 +109,9 @@ public:
     void MuadilSiparisAc(const QString &muadilKod);
     // The visit and collection form (TfrmTahsilat) of a customer for a visit day, shown modally.
     void TahsilatFormuAc(const QString &cariKod, const QString &cariIsim, const QDate &gun);
+    // The invoice detail (TFrmFaturaDetay) of an invoice or dispatch note of a customer and day,
+    // shown with the customer's name, modally.
+    void BelgeDetayiAc(const QString &belgeNo, const QString &cariKodu, const QDate &tarih, const QString &cariIsim);
     TfrmPreloader *frmPreloader = nullptr; // the wait overlay, created by the program entry
 
     // --- sales support: the buttons of "İşlemler", in the order they show -----------------------
@@ -354,6 +357,8 @@ private:
     void PlasiyerSiparisAnalizSayfasiniKur();
     void PlasiyerListeSayfalariniKur();
     void PlasiyerIzlemeSayfalariniKur();
+    // The rep's card payments and waiting dispatch notes.
+    void PlasiyerBelgeSayfalariniKur();
     // Connects the search page and the basket to the order dialogs they open.
     void SiparisDiyaloglariniKur();
     // The six buttons of "İşlemler"; IslemDugmeleriniGuncelle enables those whose hook is filled.
