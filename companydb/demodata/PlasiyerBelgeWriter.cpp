@@ -54,17 +54,13 @@ void gununOdemeleri(const Context &ctx, const QDate &gun, Random rng, int ilkNo)
 } // namespace
 
 // What the rep panel's document pages show. Card payments of the reps' customers on the demo's
-// day, and on the day the demo is built when that is another: the report opens on today, and a
-// demo started on its build day finds payments there too (only those rows follow the build day).
+// today, the day the report opens on.
 // Every receipt's 3D Secure state, most of them confirmed. The dispatch notes with their line count
 // and the extra descriptions in their branch; those older than two weeks are invoiced (closed),
 // the newer ones wait for the next invoicing run, each with the carrier's shipment number.
 void writeRepDocuments(const Context &ctx)
 {
     gununOdemeleri(ctx, ctx.today, streamFor(ctx.options, 41), 900000);
-    const QDate insaGunu = QDate::currentDate();
-    if (insaGunu != ctx.today)
-        gununOdemeleri(ctx, insaGunu, streamFor(ctx.options, 43), 950000);
 
     Random rng = streamFor(ctx.options, 47);
     {

@@ -96,6 +96,23 @@ TEST(DemoData, GeneratingAgainIntoTheSameFolderStartsFresh)
     EXPECT_EQ(again.digest, expected.digest);
 }
 
+// The demo tool makes the database on the day it runs: that day's lists of the rep panel have rows,
+// and nothing lies in the future of it.
+TEST(DemoData, RowsArePlacedAroundTheChosenDay)
+{
+    DemoOptions o = tiny(7);
+    o.today = QDate(2027, 3, 1);
+    const Generated g(o);
+    const db::Database db = companydb::openFolder(g.dir.path());
+    const auto say = [&db](const char *sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_GT(say("SELECT COUNT(*) FROM tb_siparis WHERE date(tarih) = '2027-03-01'"), 0);
+    EXPECT_GT(say("SELECT COUNT(*) FROM tb_banka_makbuz WHERE date(islem_tarihi) = '2027-03-01'"), 0);
+    EXPECT_GT(say("SELECT COUNT(*) FROM TB_ZIYARET WHERE tarih >= '2027-01-01'"), 0);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM tb_siparis WHERE date(tarih) > '2027-03-01'"), 0);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM tb_banka_makbuz WHERE date(islem_tarihi) > '2027-03-01'"), 0);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM tb_siparis WHERE date(tarih) = '2026-12-12'"), 0);
+}
+
 TEST(DemoData, WritesExactlyTheRequestedNumberOfProducts)
 {
     for (int products : {0, 1, 57}) {

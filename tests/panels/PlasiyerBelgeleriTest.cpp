@@ -212,13 +212,9 @@ TEST(PlasiyerBelgeleri, ReportListsTheCardPaymentsOfTheRepsCustomersOnTodayWithT
         {{QStringLiteral("P"), o.kod}}).toInt(), 0);
 }
 
-TEST(PlasiyerBelgeleri, ADemoStartedOnItsBuildDayFindsThatDaysPaymentsInTheDefaultRange)
+TEST(PlasiyerBelgeleri, AReceiptTakenBackTakesIts3dStateWithIt)
 {
-    // The demo data of this test was built moments ago, on the real today.
-    BelgeOrtami o(QDate::currentDate());
-    o.pos->btnPlsSanalPos->click();
-    EXPECT_GT(o.pos->grdPlsSanalPOSView->model()->rowCount(), 0);
-
+    BelgeOrtami o;
     // A receipt taken back by the payment application takes its 3D state with it.
     const QString no = o.db().scalar(QStringLiteral("SELECT islem_no FROM tb_banka_makbuz_3d ORDER BY islem_no LIMIT 1")).toString();
     ASSERT_FALSE(no.isEmpty());

@@ -12,7 +12,13 @@
 #include "core/Para.h"
 #include "finance/BolgeYaslandirmaSayfasi.h"
 #include "finance/frmTahsilat.h"
+#include "login/CanliBaglanti.h"
 #include "panels/AnalizGrafigi.h"
+#include "panels/AramaSorgulamaSayfasi.h"
+#include "panels/BekleyenIrsaliyelerSayfasi.h"
+#include "panels/OnlineMusteriSayfasi.h"
+#include "panels/PlasiyerBildirimSayfasi.h"
+#include "panels/SanalPosRaporuSayfasi.h"
 #include "panels/MusteriSiparisBakiyeSayfasi.h"
 #include "panels/PlasiyerMarkaAnalizSayfasi.h"
 #include "panels/PlasiyerPrimSayfasi.h"
@@ -238,6 +244,53 @@ QList<Adim> yuruyus()
          },
          {{QStringLiteral("Siparis No"), Alt::Adet, {}}, {QStringLiteral("Genel Toplam"), Alt::Tutar, {}}},
          &siparisiYanitla},
+        {QStringLiteral("bildirim"), &TfrmListeMain::tabPlasiyerBildirim,
+         [](PlasiyerYuruyusu &, QWidget *tab) {
+             // Showing the page loads the notices.
+             return icerik<TPlasiyerBildirimSayfasi>(tab)->grdPlasiyerBildirimView;
+         },
+         {{QStringLiteral("Açıklama"), Alt::Adet, {}}},
+         {}},
+        {QStringLiteral("sanal_pos"), &TfrmListeMain::tabPlsSanalPOS,
+         [bugun](PlasiyerYuruyusu &, QWidget *tab) {
+             auto *s = icerik<TSanalPosRaporuSayfasi>(tab);
+             // The day's card payments, as the page opens after login.
+             EXPECT_EQ(s->dtsPlsSanalPOSBas->date(), bugun);
+             EXPECT_EQ(s->dtsPlsSanalPOSBit->date(), bugun);
+             s->btnPlsSanalPos->click();
+             return s->grdPlsSanalPOSView;
+         },
+         {{QStringLiteral("Tutar"), Alt::Tutar, "Toplam "}},
+         {}},
+        {QStringLiteral("arama_sorgulama"), &TfrmListeMain::tabAramaSorgulama,
+         [bugun](PlasiyerYuruyusu &, QWidget *tab) {
+             auto *s = icerik<TAramaSorgulamaSayfasi>(tab);
+             EXPECT_EQ(s->dtSorguBas->date(), QDate(bugun.year(), 1, 1));
+             EXPECT_EQ(s->dtSorguBit->date(), QDate(bugun.year(), 12, 31));
+             s->btnSorguGetir->click();
+             return s->grdAramaSorgulamaView;
+         },
+         {{QStringLiteral("Cari Kodu"), Alt::Adet, {}}},
+         {}},
+        {QStringLiteral("online_musteri"), &TfrmListeMain::tabOnline,
+         [](PlasiyerYuruyusu &y, QWidget *tab) {
+             // A customer of his is working in the client right now.
+             canli::BaglantiKaydet(y.db(), companydb::kDemoDealerCode + QStringLiteral(".t2.v1.0"),
+                                   QStringLiteral("sirket"));
+             auto *s = icerik<TOnlineMusteriSayfasi>(tab);
+             s->btnUpdate->click();
+             return s->grdOnlineView;
+         },
+         {{QStringLiteral("Cari Kodu"), Alt::Adet, "Adet "}},
+         {}},
+        {QStringLiteral("bekleyen_irsaliyeler"), &TfrmListeMain::tabBekleyenIrsaliyeler,
+         [](PlasiyerYuruyusu &, QWidget *tab) {
+             auto *s = icerik<TBekleyenIrsaliyelerSayfasi>(tab);
+             s->btnPlasiyerIrsaliye->click();
+             return s->grdIrsaliyeView;
+         },
+         {{QStringLiteral("Tarih"), Alt::Adet, "Adet "}, {QStringLiteral("Genel toplam"), Alt::Tutar, "Toplam "}},
+         {}},
         {QStringLiteral("tahsilat_listesi"), &TfrmListeMain::tabTahsil,
          [bugun](PlasiyerYuruyusu &, QWidget *tab) {
              auto *s = icerik<TTahsilatListesiSayfasi>(tab);
