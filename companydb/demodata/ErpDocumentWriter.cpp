@@ -146,30 +146,34 @@ void writeErpDocuments(const Context &ctx)
         "  CASE WHEN rowid % 3 = 0 THEN 'Anadolu Ambarı' ELSE 'Yurtiçi Kargo' END,"
         "  CASE WHEN rowid % 4 = 0 THEN 'Acil gönderilsin' ELSE '' END, 'B2B'"
         " FROM erp.TBLSIPAMAS WHERE FTIRSIP = '6'"));
-    // One dispatch note per order with deliveries, numbered like the order with an "I" in front.
-    ctx.db.exec(QStringLiteral(
+    // One dispatch note per order with deliveries, numbered like the order with an "I" in front. A
+    // delivery planned after today has shipped today at the latest: no note is dated in the future.
+    const QString today = day(ctx.today);
+    sqlite::Statement notes(ctx.db, QStringLiteral(
         "INSERT INTO erp.TBLFATUIRS (FATIRS_NO, FTIRSIP, CARI_KODU, SUBE_KODU, TARIH, ACIKLAMA, PLA_KODU, BRUTTUTAR,"
         " KDV, GENELTOPLAM, KAYITTARIHI)"
-        " SELECT 'I' || t.FISNO, '3', t.STHAR_ACIKLAMA, MIN(t.SUBE_KODU), MIN(t.STHAR_TESTAR), '', MIN(m.PLA_KODU),"
+        " SELECT 'I' || t.FISNO, '3', t.STHAR_ACIKLAMA, MIN(t.SUBE_KODU), MIN(MIN(t.STHAR_TESTAR), ?1), '', MIN(m.PLA_KODU),"
         "  ROUND(SUM(t.FIRMA_DOVTUT * t.STHAR_BF), 2), ROUND(SUM(t.FIRMA_DOVTUT * t.STHAR_NF * t.STHAR_KDV / 100), 2),"
-        "  ROUND(SUM(t.FIRMA_DOVTUT * t.STHAR_NF * (1 + t.STHAR_KDV / 100)), 2), MIN(t.STHAR_TESTAR)"
+        "  ROUND(SUM(t.FIRMA_DOVTUT * t.STHAR_NF * (1 + t.STHAR_KDV / 100)), 2), MIN(MIN(t.STHAR_TESTAR), ?1)"
         " FROM erp.TBLSIPATRA t JOIN erp.TBLSIPAMAS m ON m.FTIRSIP = '6' AND m.FATIRS_NO = t.FISNO"
         "  AND m.CARI_KODU = t.STHAR_ACIKLAMA"
         " WHERE t.STHAR_FTIRSIP = '6' AND t.STHAR_GCKOD = 'C' AND t.FIRMA_DOVTUT > 0"
         " GROUP BY t.FISNO, t.STHAR_ACIKLAMA"));
+    notes.bind(1, today).run();
     ctx.db.exec(QStringLiteral(
         "INSERT INTO erp.TBLFATUEK (FATIRSNO, FKOD, CKOD, ACIK4)"
         " SELECT i.FATIRS_NO, '3', i.CARI_KODU, e.ACIK4 FROM erp.TBLFATUIRS i"
         " JOIN erp.TBLFATUEK e ON e.FKOD = '6' AND e.FATIRSNO = substr(i.FATIRS_NO, 2) AND e.CKOD = i.CARI_KODU"
         " WHERE i.FTIRSIP = '3'"));
-    ctx.db.exec(QStringLiteral(
+    sqlite::Statement noteLines(ctx.db, QStringLiteral(
         "INSERT INTO erp.TBLSTHAR (FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_SATISK,"
         " STHAR_KDV, DEPO_KODU, STHAR_TARIH, STHAR_CARIKOD, STHAR_HTUR, STHAR_GCKOD, STHAR_SIPNUM, STRA_SIPKONT,"
         " SUBE_KODU)"
         " SELECT 'I' || FISNO, '3', STOK_KODU, FIRMA_DOVTUT, STHAR_BF, STHAR_NF, STHAR_SATISK, STHAR_KDV, DEPO_KODU,"
-        "  STHAR_TESTAR, STHAR_ACIKLAMA, 'H', 'C', FISNO, STRA_SIPKONT, SUBE_KODU"
+        "  MIN(STHAR_TESTAR, ?1), STHAR_ACIKLAMA, 'H', 'C', FISNO, STRA_SIPKONT, SUBE_KODU"
         " FROM erp.TBLSIPATRA WHERE STHAR_FTIRSIP = '6' AND STHAR_GCKOD = 'C' AND FIRMA_DOVTUT > 0"
         " ORDER BY FISNO, STRA_SIPKONT"));
+    noteLines.bind(1, today).run();
     markClosedOrderMovements(ctx);
     writeTransferredOrders(ctx);
     continueSeries(ctx);
