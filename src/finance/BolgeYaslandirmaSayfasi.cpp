@@ -24,9 +24,9 @@ GridColumn kolon(const char *alan, const char *baslik, int genislik, const QStri
     return GridColumn::of(QLatin1String(alan), QString::fromUtf8(baslik), genislik, true, bicim);
 }
 
-GridColumn toplamli(const char *alan, const char *baslik)
+GridColumn toplamli(const char *alan, const char *baslik, int genislik)
 {
-    GridColumn c = kolon(alan, baslik, 95, kTutar);
+    GridColumn c = kolon(alan, baslik, genislik, kTutar);
     c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     c.summary = GridColumn::Sum;
     c.summaryFormat = kToplam;
@@ -37,14 +37,19 @@ GridColumn toplamli(const char *alan, const char *baslik)
 
 GridLayout TBolgeYaslandirmaSayfasi::YaslandirmaGridDuzeni()
 {
+    // All sixteen columns fit a 1400-pixel window beside the vertical scroll bar: the short codes
+    // take two-line captions, the names and places get the room of the longer ones of their kind
+    // ("AFYONKARAHİSAR", "MERKEZEFENDİ", a four-word firm with its legal form), and the amounts
+    // the room of their footer sums.
     GridLayout l;
-    l.columns << kolon("KOD_ACIKLAMA", "Bölge", 110) << kolon("PLASIYER_KODU", "Plasiyer Kodu", 90)
-              << kolon("IL", "İl", 90) << kolon("ILCE", "İlçe", 90) << kolon("CARI_KOD", "Cari Kod", 90)
-              << kolon("CARI_ISIM", "Cari İsim", 220) << kolon("KOSUL_KODU", "Koşul Kodu", 80)
-              << kolon("VADE", "Vade", 50, QStringLiteral(",0.;-,0.")) << toplamli("BAKIYE", "Bakiye")
-              << kolon("KILIT", "Kilit", 45) << toplamli("S1", "[-60..0]") << toplamli("S2", "[1..15]")
-              << toplamli("S3", "[16..30]") << toplamli("S4", "[31..45]") << toplamli("S5", "[46..90]")
-              << toplamli("S6", "[91..360]");
+    l.wrapCaptions = true;
+    l.columns << kolon("KOD_ACIKLAMA", "Bölge", 91) << kolon("PLASIYER_KODU", "Plasiyer Kodu", 62)
+              << kolon("IL", "İl", 117) << kolon("ILCE", "İlçe", 102) << kolon("CARI_KOD", "Cari Kod", 48)
+              << kolon("CARI_ISIM", "Cari İsim", 270) << kolon("KOSUL_KODU", "Koşul Kodu", 48)
+              << kolon("VADE", "Vade", 42, QStringLiteral(",0.;-,0.")) << toplamli("BAKIYE", "Bakiye", 80)
+              << kolon("KILIT", "Kilit", 36) << toplamli("S1", "[-60..0]", 76) << toplamli("S2", "[1..15]", 76)
+              << toplamli("S3", "[16..30]", 76) << toplamli("S4", "[31..45]", 76) << toplamli("S5", "[46..90]", 76)
+              << toplamli("S6", "[91..360]", 78);
     return l;
 }
 
@@ -66,6 +71,11 @@ TBolgeYaslandirmaSayfasi::TBolgeYaslandirmaSayfasi(const db::Database &db, const
     grdYaslandirma = new GridView(this);
     grdYaslandirma->setObjectName(QStringLiteral("grdYaslandirmaView"));
     grdYaslandirma->setGridLayout(YaslandirmaGridDuzeni());
+    // The few names longer than their column are read whole in the hint.
+    const int isimKolonu = YaslandirmaGridDuzeni().indexOf(QStringLiteral("CARI_ISIM"));
+    grdYaslandirma->gridModel()->setHintProvider([isimKolonu](const db::ResultSet &rs, int satir, int kolon) {
+        return kolon == isimKolonu ? rs.str(satir, QStringLiteral("CARI_ISIM")).trimmed() : QString();
+    });
     grdYaslandirma->setEditTriggers(QAbstractItemView::NoEditTriggers);
     navigator = new GridNavigator(grdYaslandirma, QStringLiteral("CARI_KOD"), this);
 

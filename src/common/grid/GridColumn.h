@@ -50,6 +50,7 @@ struct GridLayout {
     int headerHeight = 35;
     int rowHeight = 0;       // 0: from the font
     bool sortable = true;    // header clicks sort
+    bool wrapCaptions = false; // a caption wider than its column goes on two lines (needs the height)
     QColor gridLineColor = QColor(0xEB, 0xEB, 0xEB);
 
     int indexOf(const QString &field) const; // -1 when no column shows the field

@@ -15,6 +15,7 @@ GridModel::GridModel(QObject *parent)
     // (both from setGridLayout and from the base class's setResultSet).
     connect(this, &QAbstractItemModel::modelReset, this, &GridModel::rebind);
     m_headerAlignment = QVariant(int(Qt::AlignCenter));
+    m_wrappedHeaderAlignment = QVariant(int(Qt::AlignCenter | Qt::TextWordWrap));
     QFont bold;
     bold.setBold(true);
     m_costFont = QVariant(bold);
@@ -298,7 +299,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     case Qt::DisplayRole:
         return m_layout.columns[section].caption;
     case Qt::TextAlignmentRole:
-        return m_headerAlignment;
+        return m_layout.wrapCaptions ? m_wrappedHeaderAlignment : m_headerAlignment;
     default:
         return QVariant();
     }

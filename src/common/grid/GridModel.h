@@ -136,6 +136,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QVariant m_firstBrush, m_nextBrush, m_costBrush, m_costFont;
     QVariant m_headerAlignment;
+    QVariant m_wrappedHeaderAlignment;
     QHash<QString, QIcon> m_iconCache;
     HintProvider m_hintProvider;
     StyleProvider m_styleProvider;

@@ -114,12 +114,42 @@ GridNavigator::GridNavigator(GridView *view, const QString &keyField, QWidget *p
     });
     connect(edtFiltre, &QLineEdit::textChanged, this, &GridNavigator::filtrele);
 
-    // Reloaded, filtered or re-sorted rows: the counter follows.
+    connect(m_view, &GridView::gridModelChanged, this, &GridNavigator::modeleBaglan);
+    modeleBaglan();
+}
+
+void GridNavigator::modeleBaglan()
+{
+    for (const auto &c : m_baglantilar)
+        disconnect(c);
+    m_baglantilar.clear();
+    // Reloaded or filtered rows start on their first row, as a freshly opened list does; re-sorted
+    // rows keep theirs. The counter follows either way.
     QAbstractItemModel *model = m_view->model();
-    connect(model, &QAbstractItemModel::modelReset, this, &GridNavigator::durumuGoster);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &GridNavigator::durumuGoster);
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &GridNavigator::durumuGoster);
+    m_baglantilar << connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        ilkSatiraKonumlan();
+        durumuGoster();
+    });
+    m_baglantilar << connect(model, &QAbstractItemModel::layoutChanged, this, &GridNavigator::durumuGoster);
+    m_baglantilar << connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                             &GridNavigator::durumuGoster);
+    ilkSatiraKonumlan();
     durumuGoster();
+}
+
+void GridNavigator::ilkSatiraKonumlan()
+{
+    if (currentRow() >= 0 || m_view->model()->rowCount() == 0)
+        return;
+    const QList<int> gorunen = m_view->visibleColumnsInViewOrder();
+    // Where the user scrolled the columns stays: the first row is made current without scrolling.
+    int kolon = m_view->columnAt(0);
+    if (kolon < 0)
+        kolon = gorunen.isEmpty() ? 0 : gorunen.first();
+    const bool kaydir = m_view->hasAutoScroll();
+    m_view->setAutoScroll(false);
+    m_view->setCurrentIndex(m_view->model()->index(0, kolon));
+    m_view->setAutoScroll(kaydir);
 }
 
 QToolButton *GridNavigator::dugme(const QString &ad, const QString &ipucu, const QIcon &ikon)

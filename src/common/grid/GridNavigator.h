@@ -45,9 +45,12 @@ private:
     int adimla(int from, int step) const; // the row |step| rows away, clamped; -1 when none
     int sayfaBoyu() const;
     void durumuGoster();
+    void modeleBaglan();
+    void ilkSatiraKonumlan(); // a list with rows always has a current one
 
     GridView *m_view;
     QString m_keyField;
     QVariant m_yerIsareti; // key value, or the result-set row without a key field
     bool m_yerIsaretiVar = false;
+    QList<QMetaObject::Connection> m_baglantilar;
 };

@@ -81,10 +81,13 @@ void GridView::setGridModel(GridModel *model)
     for (const auto &c : m_modelConnections)
         disconnect(c);
     m_modelConnections.clear();
+    GridModel *previous = m_model;
     m_model = model ? model : m_ownModel;
     setModel(m_model);
     connectModel();
     applyLayout();
+    if (m_model != previous)
+        emit gridModelChanged();
 }
 
 void GridView::connectModel()
@@ -236,6 +239,27 @@ void GridView::updateGeometries()
     if (m.bottom() != footerHeight)
         setViewportMargins(m.left(), m.top(), m.right(), footerHeight);
     placeFooter();
+    keepLastColumnInView();
+}
+
+void GridView::keepLastColumnInView()
+{
+    // Scrolled to the end column by column, the header puts the last column flush with its right
+    // edge, measured when the bar got there. New rows can bring the vertical scroll bar in later
+    // without moving the horizontal bar, so the edge is measured again or the last column would
+    // stay under the vertical bar with no way left to scroll.
+    const QScrollBar *bar = horizontalScrollBar();
+    if (horizontalScrollMode() != ScrollPerItem || bar->maximum() <= bar->minimum() || bar->value() != bar->maximum())
+        return;
+    QHeaderView *header = horizontalHeader();
+    const int offset = header->offset();
+    header->setOffsetToLastSection();
+    if (header->offset() != offset) {
+        viewport()->update();
+        m_footer->update();
+        if (m_header->isFilterRowVisible())
+            m_header->filterRow()->update();
+    }
 }
 
 void GridView::placeFooter()

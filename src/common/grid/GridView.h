@@ -49,12 +49,16 @@ public:
     // column is hidden or has no summary.
     QRect footerCellRect(int column) const;
 
+signals:
+    void gridModelChanged(); // another model (and selection model) took over
+
 protected:
     void updateGeometries() override;
 
 private:
     void connectModel();
     void placeFooter();
+    void keepLastColumnInView();
     void applyPalette();
 
     GridModel *m_model = nullptr;
