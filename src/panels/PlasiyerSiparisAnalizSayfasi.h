@@ -81,6 +81,8 @@ private:
     void detayGoster();
     void siparisleriGoster(qlonglong odak);
     int siparisSatiri(qlonglong siparisNo) const;
+    void duzenIste();
+    void duzenle(); // widths of the wrapping columns, heights of the rows on screen
 
     const db::Database &m_db;
     const TProgramUser &m_user;
@@ -89,4 +91,5 @@ private:
     std::vector<int> m_detaySirasi;                  // rows of m_detaylar by order number
     QHash<qlonglong, std::pair<int, int>> m_detayAraligi; // order number -> first and count in m_detaySirasi
     GridView *m_odak = nullptr;
+    bool m_duzenBekliyor = false;
 };
