@@ -12,8 +12,8 @@
 #include "panels/PlasiyerSiparisAnalizSayfasi.h"
 
 #include <QDateEdit>
-#include <QMenu>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -57,6 +57,12 @@ struct Sayfa {
         son = r.toDate(0, 1);
         s->dtPAnalizBas->setDate(ilk);
         s->dtPAnalizBit->setDate(son);
+    }
+    // The page on screen, as the rep opens it.
+    void goster()
+    {
+        o.fx.frm->pgcWorkArea->setCurrentWidget(o.fx.frm->tabPlasiyer);
+        o.fx.frm->pgcPlasiyer->setCurrentWidget(o.fx.frm->tabBugunSiparis);
     }
     QString alan(qlonglong no, const QString &sutun) const
     {
@@ -168,8 +174,6 @@ TEST(PlasiyerSiparisAnaliz, OrdersShowTheirLinesFootersAndShipmentNames)
 {
     Sayfa t;
     t.kur(false);
-    t.o.fx.frm->pgcWorkArea->setCurrentWidget(t.o.fx.frm->tabPlasiyer);
-    t.o.fx.frm->pgcPlasiyer->setCurrentWidget(t.o.fx.frm->tabBugunSiparis);
     t.s->btnPAnalizGetir->click();
     GridView *g = t.s->grdPSiparisView1;
     const int n = g->model()->rowCount();
@@ -406,8 +410,7 @@ TEST(PlasiyerSiparisAnaliz, EveryColumnOfBothListsIsOnScreenWithItsCaptionAndTex
 {
     Sayfa t;
     t.kur(false);
-    t.o.fx.frm->pgcWorkArea->setCurrentWidget(t.o.fx.frm->tabPlasiyer);
-    t.o.fx.frm->pgcPlasiyer->setCurrentWidget(t.o.fx.frm->tabBugunSiparis);
+    t.goster();
     t.s->btnPAnalizGetir->click();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -452,8 +455,7 @@ TEST(PlasiyerSiparisAnaliz, RowsGrowWithTheirNoteAndAnswerWhenTheyComeOnScreen)
 {
     Sayfa t;
     t.kur(false);
-    t.o.fx.frm->pgcWorkArea->setCurrentWidget(t.o.fx.frm->tabPlasiyer);
-    t.o.fx.frm->pgcPlasiyer->setCurrentWidget(t.o.fx.frm->tabBugunSiparis);
+    t.goster();
     t.s->btnPAnalizGetir->click();
     GridView *g = t.s->grdPSiparisView1;
     const int n = g->model()->rowCount();
