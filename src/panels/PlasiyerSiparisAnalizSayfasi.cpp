@@ -65,12 +65,14 @@ GridColumn memo(const char *alan, const char *baslik, int genislik)
 }
 
 // The least width of a column: its design width, widened to its caption in the header's font,
-// which the design cannot know.
+// which the design cannot know, and to its footer total, which grows with the range.
 int enAzGenislik(const GridView *g, int kolon)
 {
     const GridColumn &c = g->gridModel()->gridLayout().columns[kolon];
-    const int baslik = g->horizontalHeader()->fontMetrics().horizontalAdvance(c.caption.trimmed()) + 10;
-    return std::max(c.width, baslik);
+    int genislik = std::max(c.width, g->horizontalHeader()->fontMetrics().horizontalAdvance(c.caption.trimmed()) + 10);
+    if (c.summary != GridColumn::None)
+        genislik = std::max(genislik, g->footer()->fontMetrics().horizontalAdvance(g->footer()->text(kolon)) + 12);
+    return genislik;
 }
 
 // The columns named share by their weights what the others leave of the grid's width, none
@@ -190,11 +192,11 @@ GridLayout TPlasiyerSiparisAnalizSayfasi::SiparisGridDuzeni()
     GridLayout l;
     GridColumn no = panel::kolon("siparis_no", "Siparis No", 72);
     no.summary = GridColumn::Count;
-    l.columns << panel::kolon("KOD1", "Bölge", 66) << no << panel::kolon("PLSKODU", "Cari Plasiyer Kodu", 122)
-              << panel::kolon("cari_kod", "Cari Kod", 64) << panel::kolon("cari_isim", "Cari İsim", 110)
-              << panel::kolon("tarih", "Tarih", 78, QStringLiteral("dd.MM.yyyy"))
+    l.columns << panel::kolon("KOD1", "Bölge", 64) << no << panel::kolon("PLSKODU", "Cari Plasiyer Kodu", 122)
+              << panel::kolon("cari_kod", "Cari Kod", 62) << panel::kolon("cari_isim", "Cari İsim", 104)
+              << panel::kolon("tarih", "Tarih", 76, QStringLiteral("dd.MM.yyyy"))
               << panel::kolon("SEVKTIPI", "Sevk Tipi", 66) << panel::kolon("SEVKFIRMA", "Sevk Firma", 78)
-              << panel::kolon("entegre_no", "Entegre No", 112) << panel::kolon("onaylanmis", "Onaylanmışmı?", 102)
+              << panel::kolon("entegre_no", "Entegre No", 130) << panel::kolon("onaylanmis", "Onaylanmışmı?", 102)
               << panel::kolon("plasiyermi", "Plasiyermi?", 80) << panel::kolon("plasiyer_kodu", "Plasiyer Kodu", 94);
     GridColumn toplam = panel::tutarKolonu("genel_toplam", "Genel Toplam", 96);
     toplam.summaryText.clear(); // a plain sum; its format keeps both decimals like every amount

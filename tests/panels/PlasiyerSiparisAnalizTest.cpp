@@ -440,6 +440,12 @@ TEST(PlasiyerSiparisAnaliz, EveryColumnOfBothListsIsOnScreenWithItsCaptionAndTex
         const QString ad = hucre(d, r, QStringLiteral("Stok Adı"));
         EXPECT_LE(d->fontMetrics().horizontalAdvance(ad) + 6, d->columnWidth(stokAdi)) << ad.toStdString();
     }
+    // ERP numbers are one word: they stand whole on one line.
+    const int entegre = kolonNo(g, QStringLiteral("Entegre No"));
+    for (int r = 0; r < g->model()->rowCount(); ++r) {
+        const QString no = hucre(g, r, QStringLiteral("Entegre No"));
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(no) + 10, g->columnWidth(entegre)) << no.toStdString();
+    }
     const int cariIsim = kolonNo(g, QStringLiteral("Cari İsim"));
     for (int r = 0; r < g->model()->rowCount() && g->rowViewportPosition(r) < g->viewport()->height(); ++r) {
         const QString isim = hucre(g, r, QStringLiteral("Cari İsim"));
