@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -294,7 +295,8 @@ TPlasiyerSiparisAnalizSayfasi::TPlasiyerSiparisAnalizSayfasi(const db::Database 
     connect(grdPSiparisView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { detayGoster(); });
     connect(grdPSiparisView1->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { static_cast<SiparisGridi *>(grdPSiparisView1)->gorunenSatirlariBoyla(); });
-    connect(grdPSiparisView1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { duzenIste(); });
+    // A column the user widens keeps its width; the rows follow it.
+    connect(grdPSiparisView1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { duzenIste(false); });
     connect(grdPSiparisView1->model(), &QAbstractItemModel::layoutChanged, this, [this] { duzenIste(); });
     connect(grdPSiparisView1->model(), &QAbstractItemModel::modelReset, this, [this] { duzenIste(); });
     connect(grdPSiparisView1->model(), &QAbstractItemModel::dataChanged, this, [this] { duzenIste(); });
@@ -311,30 +313,37 @@ bool TPlasiyerSiparisAnalizSayfasi::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (olay->type() == QEvent::FocusIn && (nesne == grdPSiparisView1 || nesne == grdPSiparisView2))
         m_odak = static_cast<GridView *>(nesne);
+    // The spare width is shared again when the width changes, not when a scroll bar below comes or goes.
     if (olay->type() == QEvent::Resize
-        && (nesne == grdPSiparisView1->viewport() || nesne == grdPSiparisView2->viewport()))
-        duzenIste();
+        && (nesne == grdPSiparisView1->viewport() || nesne == grdPSiparisView2->viewport())) {
+        const auto *e = static_cast<QResizeEvent *>(olay);
+        duzenIste(e->size().width() != e->oldSize().width());
+    }
     return QWidget::eventFilter(nesne, olay);
 }
 
-void TPlasiyerSiparisAnalizSayfasi::duzenIste()
+void TPlasiyerSiparisAnalizSayfasi::duzenIste(bool kolonlar)
 {
     // Resizes come in bursts (scroll bars appearing, sections following each other): one pass
     // after them is enough.
+    m_kolonlarBekliyor = m_kolonlarBekliyor || kolonlar;
     if (m_duzenBekliyor)
         return;
     m_duzenBekliyor = true;
     QTimer::singleShot(0, this, [this] {
+        const bool kolonlar = std::exchange(m_kolonlarBekliyor, false);
         m_duzenBekliyor = false;
-        duzenle();
+        duzenle(kolonlar);
     });
 }
 
-void TPlasiyerSiparisAnalizSayfasi::duzenle()
+void TPlasiyerSiparisAnalizSayfasi::duzenle(bool kolonlar)
 {
-    esnekKolonlar(grdPSiparisView1, {{"cari_isim", 30}, {"siparis_not", 35}, {"siparis_yanit", 35}});
+    if (kolonlar) {
+        esnekKolonlar(grdPSiparisView1, {{"cari_isim", 30}, {"siparis_not", 35}, {"siparis_yanit", 35}});
+        esnekKolonlar(grdPSiparisView2, {{"stok_adi", 1}});
+    }
     static_cast<SiparisGridi *>(grdPSiparisView1)->gorunenSatirlariBoyla();
-    esnekKolonlar(grdPSiparisView2, {{"stok_adi", 1}});
 }
 
 void TPlasiyerSiparisAnalizSayfasi::TarihleriVarsayilanaAl()

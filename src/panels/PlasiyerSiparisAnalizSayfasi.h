@@ -81,8 +81,10 @@ private:
     void detayGoster();
     void siparisleriGoster(qlonglong odak);
     int siparisSatiri(qlonglong siparisNo) const;
-    void duzenIste();
-    void duzenle(); // widths of the wrapping columns, heights of the rows on screen
+    // Widths of the columns that take the spare width (unless only the rows are due), heights of
+    // the rows on screen: now, or once after the current burst of events.
+    void duzenle(bool kolonlar = true);
+    void duzenIste(bool kolonlar = true);
 
     const db::Database &m_db;
     const TProgramUser &m_user;
@@ -92,4 +94,5 @@ private:
     QHash<qlonglong, std::pair<int, int>> m_detayAraligi; // order number -> first and count in m_detaySirasi
     GridView *m_odak = nullptr;
     bool m_duzenBekliyor = false;
+    bool m_kolonlarBekliyor = false;
 };

@@ -455,8 +455,8 @@ TEST(PlasiyerSiparisAnaliz, EveryColumnOfBothListsIsOnScreenWithItsCaptionAndTex
               QStringLiteral("plasiyer_siparis_analiz_sigan"));
 }
 
-// A row grows to show its note and answer when it comes on screen; a note of pages stops at eight
-// lines and is read whole in its editor.
+// A row grows to show its note and answer when it comes on screen and follows a column the rep
+// widens; a note of pages stops at eight lines and is read whole in its editor.
 TEST(PlasiyerSiparisAnaliz, RowsGrowWithTheirNoteAndAnswerWhenTheyComeOnScreen)
 {
     Sayfa t;
@@ -517,6 +517,16 @@ TEST(PlasiyerSiparisAnaliz, RowsGrowWithTheirNoteAndAnswerWhenTheyComeOnScreen)
         }
     }
     g->scrollTo(g->model()->index(n - 1, mesaj));
+    QCoreApplication::processEvents();
+    // The note's column the rep widens keeps its width, and the row shrinks to the fewer lines.
+    const int once = g->rowHeight(n - 1);
+    const int genis = g->columnWidth(mesaj) + 200;
+    g->horizontalHeader()->resizeSection(mesaj, genis);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(g->columnWidth(mesaj), genis);
+    EXPECT_LT(g->rowHeight(n - 1), once);
+    EXPECT_LE(sarilmisYukseklik(g, mesaj, uzun), g->rowHeight(n - 1));
     t.o.resim(t.o.fx.frm->pgcPlasiyer, t.o.fx.frm->tabBugunSiparis, t.o.fx.frm->tabPlasiyer,
               QStringLiteral("plasiyer_siparis_analiz_uzun_not"));
 }
