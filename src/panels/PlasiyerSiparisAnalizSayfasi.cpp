@@ -22,8 +22,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,6 +65,94 @@ GridColumn memo(const char *alan, const char *baslik, int genislik)
     return c;
 }
 
+// The least width of a column: its design width, widened to its caption in the header's font,
+// which the design cannot know, and to its footer total, which grows with the range.
+int enAzGenislik(const GridView *g, int kolon)
+{
+    const GridColumn &c = g->gridModel()->gridLayout().columns[kolon];
+    int genislik = std::max(c.width, g->horizontalHeader()->fontMetrics().horizontalAdvance(c.caption.trimmed()) + 10);
+    if (c.summary != GridColumn::None)
+        genislik = std::max(genislik, g->footer()->fontMetrics().horizontalAdvance(g->footer()->text(kolon)) + 12);
+    return genislik;
+}
+
+// The columns named share by their weights what the others leave of the grid's width, none
+// narrower than its least width; a window too narrow for that scrolls.
+void esnekKolonlar(GridView *g, std::initializer_list<std::pair<const char *, int>> agirliklar)
+{
+    const GridLayout &l = g->gridModel()->gridLayout();
+    QList<std::pair<int, int>> esnek; // column, weight
+    int sabit = 0, toplam = 0;
+    for (int c = 0; c < l.columns.size(); ++c) {
+        if (g->isColumnHidden(c))
+            continue;
+        const auto a = std::find_if(agirliklar.begin(), agirliklar.end(),
+                                    [&](const auto &p) { return l.columns[c].field == QLatin1String(p.first); });
+        if (a == agirliklar.end()) {
+            if (g->columnWidth(c) < enAzGenislik(g, c))
+                g->setColumnWidth(c, enAzGenislik(g, c));
+            sabit += g->columnWidth(c);
+        } else {
+            esnek << std::make_pair(c, a->second);
+            toplam += a->second;
+        }
+    }
+    // Each gets its least width first, then a share of what is left by its weight.
+    int bos = g->viewport()->width() - sabit;
+    for (const auto &[c, agirlik] : esnek)
+        bos -= enAzGenislik(g, c);
+    bos = std::max(bos, 0);
+    int kalan = bos;
+    for (int i = 0; i < esnek.size(); ++i) {
+        const auto [c, agirlik] = esnek[i];
+        const int pay = i + 1 == esnek.size() ? kalan : bos * agirlik / std::max(toplam, 1);
+        const int genislik = enAzGenislik(g, c) + pay;
+        if (g->columnWidth(c) != genislik)
+            g->setColumnWidth(c, genislik);
+        kalan -= pay;
+    }
+}
+
+// The order list. Its rows grow with their wrapped text, measured only near the screen: a month
+// holds twenty thousand orders, and measuring them all would cost more than loading them. A row
+// grows to eight lines at most; a longer note is read whole in its editor and its tool tip.
+class SiparisGridi : public GridView {
+public:
+    using GridView::GridView;
+
+    void gorunenSatirlariBoyla()
+    {
+        const int yukseklik = viewport()->height();
+        for (int r = std::max(rowAt(0), 0); r < model()->rowCount() && rowViewportPosition(r) < yukseklik; ++r)
+            satiriBoyla(r);
+    }
+
+    // Rows about to come on screen are measured before the view places them, so the row it
+    // scrolls to is not pushed off again by the rows above it growing.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override
+    {
+        if (index.isValid()) {
+            const int pay = viewport()->height() / std::max(verticalHeader()->defaultSectionSize(), 1) + 1;
+            for (int r = std::max(index.row() - pay, 0); r < std::min(index.row() + pay, model()->rowCount()); ++r)
+                satiriBoyla(r);
+        }
+        GridView::scrollTo(index, hint);
+    }
+
+private:
+    void satiriBoyla(int r)
+    {
+        QHeaderView *dikey = verticalHeader();
+        const int taban = dikey->defaultSectionSize();
+        const int tavan = std::max(taban, 8 * fontMetrics().lineSpacing() + 8);
+        // two pixels spare: the measure and the painted lines may differ by a rounding
+        const int olcu = sizeHintForRow(r);
+        const int h = std::clamp(olcu > taban ? olcu + 2 : taban, taban, tavan);
+        if (dikey->sectionSize(r) != h)
+            dikey->resizeSection(r, h);
+    }
+};
+
 std::optional<QString> standartDuzenleyici(QWidget *ebeveyn, const QString &baslik, const QString &deger, bool uzun)
 {
     QDialog dlg(ebeveyn);
@@ -96,37 +187,41 @@ std::optional<QString> standartDuzenleyici(QWidget *ebeveyn, const QString &basl
 
 GridLayout TPlasiyerSiparisAnalizSayfasi::SiparisGridDuzeni()
 {
+    // Fifteen columns share a 1400-pixel window: the others get what their captions and values
+    // need, and the customer's name, the note and its answer wrap in the width they leave (the
+    // widths given to those three are the least they get).
     GridLayout l;
-    GridColumn no = panel::kolon("siparis_no", "Siparis No", 80);
+    GridColumn no = panel::kolon("siparis_no", "Siparis No", 72);
     no.summary = GridColumn::Count;
-    l.columns << panel::kolon("KOD1", "Bölge", 90) << no << panel::kolon("PLSKODU", "Cari Plasiyer Kodu", 135)
-              << panel::kolon("cari_kod", "Cari Kod", 100) << panel::kolon("cari_isim", "Cari İsim", 200)
-              << panel::kolon("tarih", "Tarih", 85, QStringLiteral("dd.MM.yyyy"))
-              << panel::kolon("SEVKTIPI", "Sevk Tipi", 95) << panel::kolon("SEVKFIRMA", "Sevk Firma", 100)
-              << panel::kolon("entegre_no", "Entegre No", 90) << panel::kolon("onaylanmis", "Onaylanmışmı?", 110)
-              << panel::kolon("plasiyermi", "Plasiyermi?", 90) << panel::kolon("plasiyer_kodu", "Plasiyer Kodu", 105);
-    GridColumn toplam = panel::tutarKolonu("genel_toplam", "Genel Toplam", 110);
+    l.columns << panel::kolon("KOD1", "Bölge", 64) << no << panel::kolon("PLSKODU", "Cari Plasiyer Kodu", 122)
+              << panel::kolon("cari_kod", "Cari Kod", 62) << panel::kolon("cari_isim", "Cari İsim", 104)
+              << panel::kolon("tarih", "Tarih", 76, QStringLiteral("dd.MM.yyyy"))
+              << panel::kolon("SEVKTIPI", "Sevk Tipi", 66) << panel::kolon("SEVKFIRMA", "Sevk Firma", 78)
+              << panel::kolon("entegre_no", "Entegre No", 130) << panel::kolon("onaylanmis", "Onaylanmışmı?", 102)
+              << panel::kolon("plasiyermi", "Plasiyermi?", 80) << panel::kolon("plasiyer_kodu", "Plasiyer Kodu", 94);
+    GridColumn toplam = panel::tutarKolonu("genel_toplam", "Genel Toplam", 96);
     toplam.summaryText.clear(); // a plain sum; its format keeps both decimals like every amount
-    l.columns << toplam << memo("siparis_not", "Mesaj", 200) << memo("siparis_yanit", "Yanıt", 200);
+    l.columns << toplam << memo("siparis_not", "Mesaj", 100) << memo("siparis_yanit", "Yanıt", 100);
     l.headerHeight = 40;
     return l;
 }
 
 GridLayout TPlasiyerSiparisAnalizSayfasi::StokGridDuzeni()
 {
+    // "Stok Adı" takes what the others leave.
     const QString tutar = QStringLiteral(",0.00;-,0.00");
     GridLayout l;
-    l.columns << panel::kolon("stok_kodu", "Stok Kodu", 120) << panel::kolon("stok_adi", "Stok Adı", 220)
-              << panel::kolon("CARI_KODU", "Cari Kodu", 100) << panel::kolon("miktar", "Miktar", 60)
-              << panel::kolon("STOK_DURUM", "Stok Durumu", 95);
+    l.columns << panel::kolon("stok_kodu", "Stok Kodu", 100) << panel::kolon("stok_adi", "Stok Adı", 220)
+              << panel::kolon("CARI_KODU", "Cari Kodu", 70) << panel::kolon("miktar", "Miktar", 55)
+              << panel::kolon("STOK_DURUM", "Stok Durumu", 90);
     for (int i = 1; i <= 6; ++i) {
         const QByteArray alan = "ISK" + QByteArray::number(i);
         const QByteArray baslik = "İsk " + QByteArray::number(i);
-        l.columns << panel::kolon(alan.constData(), baslik.constData(), 50);
+        l.columns << panel::kolon(alan.constData(), baslik.constData(), 40);
     }
-    l.columns << panel::kolon("KAYIT_ID", "Kaydeden", 80) << panel::kolon("GONDEREN_ID", "Gönderen", 80)
-              << panel::kolon("net_fiat", "Net Fiyat", 90, tutar) << panel::kolon("nettutar", "Net Tutar", 100, tutar)
-              << panel::kolon("kdvnettutar", "Kdv Dahil Net Tutar ", 150, tutar);
+    l.columns << panel::kolon("KAYIT_ID", "Kaydeden", 70) << panel::kolon("GONDEREN_ID", "Gönderen", 70)
+              << panel::kolon("net_fiat", "Net Fiyat", 80, tutar) << panel::kolon("nettutar", "Net Tutar", 82, tutar)
+              << panel::kolon("kdvnettutar", "Kdv Dahil Net Tutar ", 129, tutar);
     return l;
 }
 
@@ -162,8 +257,9 @@ TPlasiyerSiparisAnalizSayfasi::TPlasiyerSiparisAnalizSayfasi(const db::Database 
     splPSiparis = new QSplitter(Qt::Vertical, this);
     splPSiparis->setObjectName(QStringLiteral("grdPSiparis"));
     splPSiparis->setChildrenCollapsible(false);
-    grdPSiparisView1 = new GridView(splPSiparis);
+    grdPSiparisView1 = new SiparisGridi(splPSiparis);
     grdPSiparisView1->setObjectName(QStringLiteral("grdPSiparisView1"));
+    grdPSiparisView1->setWordWrap(true);
     grdPSiparisView1->setGridLayout(SiparisGridDuzeni());
     grdPSiparisView1->setFilterRowVisible(true, QStringLiteral("Veriyi Filtrelemek İçin Tıklayınız"));
     grdPSiparisView1->horizontalHeader()->setStretchLastSection(true);
@@ -173,8 +269,9 @@ TPlasiyerSiparisAnalizSayfasi::TPlasiyerSiparisAnalizSayfasi(const db::Database 
     grdPSiparisView2->setObjectName(QStringLiteral("grdPSiparisView2"));
     grdPSiparisView2->setGridLayout(StokGridDuzeni());
     tabStokBilgileri->addTab(grdPSiparisView2, QStringLiteral("Stok Bilgileri"));
-    splPSiparis->setStretchFactor(0, 3);
-    splPSiparis->setStretchFactor(1, 2);
+    // The orders' rows grow with their notes; the lines of one order are few.
+    splPSiparis->setStretchFactor(0, 2);
+    splPSiparis->setStretchFactor(1, 1);
     m_odak = grdPSiparisView1;
 
     ppPlsSiparisAnaliz = new QMenu(this);
@@ -185,6 +282,7 @@ TPlasiyerSiparisAnalizSayfasi::TPlasiyerSiparisAnalizSayfasi(const db::Database 
     for (GridView *g : {grdPSiparisView1, grdPSiparisView2}) {
         g->setContextMenuPolicy(Qt::CustomContextMenu);
         g->installEventFilter(this);
+        g->viewport()->installEventFilter(this);
         connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint &yer) {
             m_odak = g;
             ppPlsSiparisAnaliz->popup(g->viewport()->mapToGlobal(yer));
@@ -195,6 +293,13 @@ TPlasiyerSiparisAnalizSayfasi::TPlasiyerSiparisAnalizSayfasi(const db::Database 
     connect(grdPSiparisView1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { guvenli([this, i] { HucreyiDuzenle(i); }); });
     connect(grdPSiparisView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { detayGoster(); });
+    connect(grdPSiparisView1->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { static_cast<SiparisGridi *>(grdPSiparisView1)->gorunenSatirlariBoyla(); });
+    // A column the user widens keeps its width; the rows follow it.
+    connect(grdPSiparisView1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { duzenIste(false); });
+    connect(grdPSiparisView1->model(), &QAbstractItemModel::layoutChanged, this, [this] { duzenIste(); });
+    connect(grdPSiparisView1->model(), &QAbstractItemModel::modelReset, this, [this] { duzenIste(); });
+    connect(grdPSiparisView1->model(), &QAbstractItemModel::dataChanged, this, [this] { duzenIste(); });
 
     auto *ana = new QVBoxLayout(this);
     ana->setContentsMargins(0, 0, 0, 0);
@@ -208,7 +313,37 @@ bool TPlasiyerSiparisAnalizSayfasi::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (olay->type() == QEvent::FocusIn && (nesne == grdPSiparisView1 || nesne == grdPSiparisView2))
         m_odak = static_cast<GridView *>(nesne);
+    // The spare width is shared again when the width changes, not when a scroll bar below comes or goes.
+    if (olay->type() == QEvent::Resize
+        && (nesne == grdPSiparisView1->viewport() || nesne == grdPSiparisView2->viewport())) {
+        const auto *e = static_cast<QResizeEvent *>(olay);
+        duzenIste(e->size().width() != e->oldSize().width());
+    }
     return QWidget::eventFilter(nesne, olay);
+}
+
+void TPlasiyerSiparisAnalizSayfasi::duzenIste(bool kolonlar)
+{
+    // Resizes come in bursts (scroll bars appearing, sections following each other): one pass
+    // after them is enough.
+    m_kolonlarBekliyor = m_kolonlarBekliyor || kolonlar;
+    if (m_duzenBekliyor)
+        return;
+    m_duzenBekliyor = true;
+    QTimer::singleShot(0, this, [this] {
+        const bool kolonlar = std::exchange(m_kolonlarBekliyor, false);
+        m_duzenBekliyor = false;
+        duzenle(kolonlar);
+    });
+}
+
+void TPlasiyerSiparisAnalizSayfasi::duzenle(bool kolonlar)
+{
+    if (kolonlar) {
+        esnekKolonlar(grdPSiparisView1, {{"cari_isim", 30}, {"siparis_not", 35}, {"siparis_yanit", 35}});
+        esnekKolonlar(grdPSiparisView2, {{"stok_adi", 1}});
+    }
+    static_cast<SiparisGridi *>(grdPSiparisView1)->gorunenSatirlariBoyla();
 }
 
 void TPlasiyerSiparisAnalizSayfasi::TarihleriVarsayilanaAl()
@@ -296,6 +431,7 @@ void TPlasiyerSiparisAnalizSayfasi::siparisleriGoster(qlonglong odak)
                                                                   ? grdPSiparisView1->currentIndex().column()
                                                                   : 0));
     detayGoster();
+    duzenle();
 }
 
 int TPlasiyerSiparisAnalizSayfasi::siparisSatiri(qlonglong siparisNo) const
@@ -328,6 +464,7 @@ void TPlasiyerSiparisAnalizSayfasi::detayGoster()
     if (sirali < 0) // the lines stand by product name until the user sorts otherwise
         model->sort(1, Qt::AscendingOrder);
     grdPSiparisView2->applyLayout();
+    esnekKolonlar(grdPSiparisView2, {{"stok_adi", 1}});
 }
 
 GridView *TPlasiyerSiparisAnalizSayfasi::OdakGrid() const { return m_odak; }

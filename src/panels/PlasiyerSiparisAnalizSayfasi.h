@@ -81,6 +81,10 @@ private:
     void detayGoster();
     void siparisleriGoster(qlonglong odak);
     int siparisSatiri(qlonglong siparisNo) const;
+    // Widths of the columns that take the spare width (unless only the rows are due), heights of
+    // the rows on screen: now, or once after the current burst of events.
+    void duzenle(bool kolonlar = true);
+    void duzenIste(bool kolonlar = true);
 
     const db::Database &m_db;
     const TProgramUser &m_user;
@@ -89,4 +93,6 @@ private:
     std::vector<int> m_detaySirasi;                  // rows of m_detaylar by order number
     QHash<qlonglong, std::pair<int, int>> m_detayAraligi; // order number -> first and count in m_detaySirasi
     GridView *m_odak = nullptr;
+    bool m_duzenBekliyor = false;
+    bool m_kolonlarBekliyor = false;
 };

@@ -12,8 +12,10 @@
 #include "panels/PlasiyerSiparisAnalizSayfasi.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -55,6 +57,12 @@ struct Sayfa {
         son = r.toDate(0, 1);
         s->dtPAnalizBas->setDate(ilk);
         s->dtPAnalizBit->setDate(son);
+    }
+    // The page on screen, as the rep opens it.
+    void goster()
+    {
+        o.fx.frm->pgcWorkArea->setCurrentWidget(o.fx.frm->tabPlasiyer);
+        o.fx.frm->pgcPlasiyer->setCurrentWidget(o.fx.frm->tabBugunSiparis);
     }
     QString alan(qlonglong no, const QString &sutun) const
     {
@@ -383,4 +391,142 @@ TEST(PlasiyerSiparisAnaliz, EachOrderShowsItsOwnLinesWhateverOrderTheyArriveIn)
         gosterilen.sort();
         EXPECT_EQ(gosterilen, beklenen) << "order " << no;
     }
+}
+
+namespace {
+
+// How tall a text wrapped into a cell of the grid stands.
+int sarilmisYukseklik(const GridView *g, int kolon, const QString &metin)
+{
+    const int genislik = g->columnWidth(kolon) - 6; // the cell's text margins
+    return g->fontMetrics().boundingRect(QRect(0, 0, genislik, 100000), Qt::TextWordWrap, metin).height();
+}
+
+} // namespace
+
+// At the window's size both lists show every column, captions and texts whole, without scrolling
+// sideways; names and notes wrap inside their rows.
+TEST(PlasiyerSiparisAnaliz, EveryColumnOfBothListsIsOnScreenWithItsCaptionAndTextWhole)
+{
+    Sayfa t;
+    t.kur(false);
+    t.goster();
+    t.s->btnPAnalizGetir->click();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    GridView *g = t.s->grdPSiparisView1;
+    GridView *d = t.s->grdPSiparisView2;
+    ASSERT_GT(g->model()->rowCount(), 1);
+    ASSERT_GT(d->model()->rowCount(), 0);
+    EXPECT_EQ(t.o.fx.frm->width(), 1400);
+    for (GridView *grid : {g, d}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        const QHeaderView *ust = grid->horizontalHeader();
+        for (const int c : grid->visibleColumnsInViewOrder()) {
+            const QString baslik = grid->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_LE(ust->sectionViewportPosition(c) + ust->sectionSize(c), grid->viewport()->width()) << baslik.toStdString();
+            EXPECT_GE(ust->sectionSize(c), ust->fontMetrics().horizontalAdvance(baslik.trimmed()) + 8) << baslik.toStdString();
+        }
+    }
+    // The footer's total stands whole inside its box, on screen.
+    const int toplam = kolonNo(g, QStringLiteral("Genel Toplam"));
+    const QRect kutu = g->footerCellRect(toplam);
+    EXPECT_LE(kutu.right(), g->footer()->width());
+    EXPECT_LE(g->footer()->fontMetrics().horizontalAdvance(g->footer()->text(toplam)) + 6, kutu.width());
+    // Product names on one line, customer names wrapped in rows tall enough for them.
+    const int stokAdi = kolonNo(d, QStringLiteral("Stok Adı"));
+    for (int r = 0; r < d->model()->rowCount(); ++r) {
+        const QString ad = hucre(d, r, QStringLiteral("Stok Adı"));
+        EXPECT_LE(d->fontMetrics().horizontalAdvance(ad) + 6, d->columnWidth(stokAdi)) << ad.toStdString();
+    }
+    // ERP numbers are one word: they stand whole on one line.
+    const int entegre = kolonNo(g, QStringLiteral("Entegre No"));
+    for (int r = 0; r < g->model()->rowCount(); ++r) {
+        const QString no = hucre(g, r, QStringLiteral("Entegre No"));
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(no) + 10, g->columnWidth(entegre)) << no.toStdString();
+    }
+    const int cariIsim = kolonNo(g, QStringLiteral("Cari İsim"));
+    for (int r = 0; r < g->model()->rowCount() && g->rowViewportPosition(r) < g->viewport()->height(); ++r) {
+        const QString isim = hucre(g, r, QStringLiteral("Cari İsim"));
+        EXPECT_LE(sarilmisYukseklik(g, cariIsim, isim), g->rowHeight(r)) << isim.toStdString();
+    }
+    t.o.resim(t.o.fx.frm->pgcPlasiyer, t.o.fx.frm->tabBugunSiparis, t.o.fx.frm->tabPlasiyer,
+              QStringLiteral("plasiyer_siparis_analiz_sigan"));
+}
+
+// A row grows to show its note and answer when it comes on screen and follows a column the rep
+// widens; a note of pages stops at eight lines and is read whole in its editor.
+TEST(PlasiyerSiparisAnaliz, RowsGrowWithTheirNoteAndAnswerWhenTheyComeOnScreen)
+{
+    Sayfa t;
+    t.kur(false);
+    t.goster();
+    t.s->btnPAnalizGetir->click();
+    GridView *g = t.s->grdPSiparisView1;
+    const int n = g->model()->rowCount();
+    ASSERT_GT(n, 4);
+    const int mesaj = kolonNo(g, QStringLiteral("Mesaj")), yanit = kolonNo(g, QStringLiteral("Yanıt"));
+    const QString uzun = QStringLiteral("Faturayı merkez adresine kesiniz, ürünleri şubeye gönderiniz.");
+    const QString cevap = QStringLiteral("Şubeye gönderiyoruz, eksikler perşembe yola çıkar.");
+    QString sayfalarca;
+    for (int i = 0; i < 40; ++i)
+        sayfalarca += QStringLiteral("Bu sipariş için ayrıntılı bir açıklama satırı. ");
+    struct Durum {
+        int satir;
+        QString not_, yanit;
+    };
+    // The last order, off screen until the rep scrolls to it, and one further up.
+    const QList<Durum> durumlar = {{n - 1, uzun, cevap}, {n - 3, sayfalarca, QString()}};
+    for (const Durum &d : durumlar)
+        t.o.fx.companyDb.db().exec(QStringLiteral("UPDATE tb_siparis SET siparis_not = :N, siparis_yanit = :Y WHERE siparis_no = :NO"),
+                                   {{QStringLiteral("N"), d.not_},
+                                    {QStringLiteral("Y"), d.yanit},
+                                    {QStringLiteral("NO"), hucre(g, d.satir, QStringLiteral("Siparis No")).toLongLong()}});
+    t.s->btnPAnalizGetir->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(g->model()->rowCount(), n);
+    const int taban = g->verticalHeader()->defaultSectionSize();
+    // Rows without a note or an answer stay low.
+    int bos = -1;
+    for (int r = 0; r < n && bos < 0; ++r)
+        if (hucre(g, r, QStringLiteral("Mesaj")).isEmpty() && hucre(g, r, QStringLiteral("Yanıt")).isEmpty()
+            && g->rowViewportPosition(r) < g->viewport()->height())
+            bos = r;
+    ASSERT_GE(bos, 0);
+    ASSERT_GE(g->rowViewportPosition(n - 1), g->viewport()->height()) << "the last order starts off screen";
+
+    const int tavan = 8 * g->fontMetrics().lineSpacing() + 8;
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.satir);
+        g->scrollTo(g->model()->index(d.satir, mesaj));
+        QCoreApplication::processEvents();
+        ASSERT_LT(g->rowViewportPosition(d.satir), g->viewport()->height());
+        const int boy = g->rowHeight(d.satir);
+        EXPECT_GT(boy, g->rowHeight(bos));
+        EXPECT_GE(boy, 3 * taban);
+        EXPECT_EQ(hucre(g, d.satir, QStringLiteral("Mesaj")), d.not_);
+        if (d.not_ == uzun) {
+            // Every line of the note and of the answer is in the row.
+            EXPECT_LE(sarilmisYukseklik(g, mesaj, d.not_), boy);
+            EXPECT_LE(sarilmisYukseklik(g, yanit, d.yanit), boy);
+        } else {
+            EXPECT_GT(sarilmisYukseklik(g, mesaj, d.not_), tavan);
+            EXPECT_LE(boy, tavan);
+            EXPECT_LT(boy, g->viewport()->height());
+        }
+    }
+    g->scrollTo(g->model()->index(n - 1, mesaj));
+    QCoreApplication::processEvents();
+    // The note's column the rep widens keeps its width, and the row shrinks to the fewer lines.
+    const int once = g->rowHeight(n - 1);
+    const int genis = g->columnWidth(mesaj) + 200;
+    g->horizontalHeader()->resizeSection(mesaj, genis);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(g->columnWidth(mesaj), genis);
+    EXPECT_LT(g->rowHeight(n - 1), once);
+    EXPECT_LE(sarilmisYukseklik(g, mesaj, uzun), g->rowHeight(n - 1));
+    t.o.resim(t.o.fx.frm->pgcPlasiyer, t.o.fx.frm->tabBugunSiparis, t.o.fx.frm->tabPlasiyer,
+              QStringLiteral("plasiyer_siparis_analiz_uzun_not"));
 }
