@@ -3,9 +3,6 @@
 // brand sales of any rep.
 #include "frmListeMain.h"
 
-#include "finance/CariHareketSayfasi.h"
-#include "finance/frmFaturaDetay.h"
-#include "core/Properties.h"
 #include "login/DataListeModul.h"
 #include "panels/MarkaSatisAnalizSayfasi.h"
 #include "panels/PanelAraclari.h"
@@ -28,18 +25,7 @@ void TfrmListeMain::PlasiyerAnalizSayfalariniKur()
     SayfaIcerigiYerlestir(tabPlasiyerPrim, prim);
     prim->hataBildir = hata;
     prim->faturaDetay = [this](const QString &faturaNo, const QString &cariKodu, const QDate &tarih, const QString &cariIsim) {
-        TFrmFaturaDetay dlg(m_data->dbSirket, this);
-        dlg.FaturaNo = faturaNo;
-        dlg.CariKodu = cariKodu;
-        dlg.fTarih = QDateTime(tarih, QTime(0, 0));
-        dlg.cxDBTextEdit4->setText(cariIsim);
-        dlg.musteriId = m_properties->MusteriID();
-        if (m_cariHareket) {
-            dlg.ebelgeTabanAdresi = m_cariHareket->ebelgeTabanAdresi;
-            dlg.adresAc = m_cariHareket->adresAc;
-        }
-        if (dlg.FormShow())
-            dlg.exec();
+        BelgeDetayiAc(faturaNo, cariKodu, tarih, cariIsim);
     };
 
     auto *marka = new TPlasiyerMarkaAnalizSayfasi(db, m_user, tabMarkaPlasiyerAnaliz);
