@@ -8,6 +8,7 @@
 
 #include "mainwindow/EkranResmi.h"
 
+#include "common/grid/GridModel.h"
 #include "common/grid/GridView.h"
 #include "core/Para.h"
 #include "finance/BolgeYaslandirmaSayfasi.h"
@@ -410,11 +411,19 @@ TEST(PlasiyerPanelYuruyusu, TheRepWalksEveryBuiltPageOfHisPanelAndSeesHisRows)
         ASSERT_NE(g, nullptr);
         ASSERT_TRUE(g->isVisible());
         ASSERT_GT(g->model()->rowCount(), 0) << "the rep sees rows";
-        // Every caption fits its column.
+        // Every caption fits its column: on one line, or on two where the list wraps its captions
+        // (then each word fits and the header has room for both lines).
         const QHeaderView *ust = g->horizontalHeader();
+        const auto *gm = qobject_cast<const GridModel *>(g->model());
+        const bool ikiSatir = gm && gm->gridLayout().wrapCaptions;
+        if (ikiSatir)
+            EXPECT_GE(ust->height(), 2 * ust->fontMetrics().height());
         for (const int c : g->visibleColumnsInViewOrder()) {
-            const QString yazi = g->model()->headerData(c, Qt::Horizontal).toString();
-            EXPECT_GE(ust->sectionSize(c), ust->fontMetrics().horizontalAdvance(yazi.trimmed()) + 2) << yazi.toStdString();
+            const QString yazi = g->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            const QStringList parcalar = ikiSatir ? yazi.split(QLatin1Char(' ')) : QStringList{yazi};
+            EXPECT_LE(parcalar.size(), ikiSatir ? 2 : 1) << yazi.toStdString();
+            for (const QString &parca : parcalar)
+                EXPECT_GE(ust->sectionSize(c), ust->fontMetrics().horizontalAdvance(parca) + 2) << yazi.toStdString();
         }
         for (const Alt &a : adim->altlar) {
             ASSERT_GE(kolonNo(g, a.baslik), 0) << a.baslik.toStdString();
