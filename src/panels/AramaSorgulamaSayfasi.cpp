@@ -1,6 +1,5 @@
 #include "panels/AramaSorgulamaSayfasi.h"
 
-#include "common/grid/ExcelExport.h"
 #include "common/grid/GridView.h"
 #include "common/HataYakalayici.h"
 #include "core/Clock.h"
@@ -8,12 +7,9 @@
 #include "db/Database.h"
 #include "panels/PanelAraclari.h"
 
-#include <QAction>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using panel::kolon;
 
@@ -43,10 +39,7 @@ TAramaSorgulamaSayfasi::TAramaSorgulamaSayfasi(const db::Database &db, const TPr
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnSorguGetir = new QPushButton(QStringLiteral("Getir"), this);
-    btnSorguGetir->setObjectName(QStringLiteral("btnSorguGetir"));
-    btnSorguGetir->setMinimumSize(100, 30);
-    ust->addWidget(btnSorguGetir);
+    btnSorguGetir = panel::yukleDugmesi(this, ust, QStringLiteral("btnSorguGetir"), QStringLiteral("Getir"));
     // The year of today until the settings give the defaults after login.
     const QDate bugun = core::clock().today();
     dtSorguBit = panel::tarihKutusu(this, ust, QStringLiteral("dtSorguBit"), QStringLiteral("Bitiş"),
@@ -55,27 +48,12 @@ TAramaSorgulamaSayfasi::TAramaSorgulamaSayfasi(const db::Database &db, const TPr
                                     QDate(bugun.year(), 1, 1));
     ust->addStretch(1);
 
-    grdAramaSorgulamaView = new GridView(this);
-    grdAramaSorgulamaView->setObjectName(QStringLiteral("grdAramaSorgulamaView"));
-    grdAramaSorgulamaView->setGridLayout(AramaGridDuzeni());
-    grdAramaSorgulamaView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-    ppAramaSorgulama = new QMenu(this);
-    ppAramaSorgulama->setObjectName(QStringLiteral("ppAramaSorgulama"));
-    mmAramaSorgulama = ppAramaSorgulama->addAction(QStringLiteral("Excel'e Aktar"), this, [this] {
-        guvenli([this] { SaveToExcel(grdAramaSorgulamaView, this); });
-    });
-    mmAramaSorgulama->setObjectName(QStringLiteral("mmAramaSorgulama"));
-    grdAramaSorgulamaView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdAramaSorgulamaView, &QWidget::customContextMenuRequested, this, [this](const QPoint &yer) {
-        ppAramaSorgulama->popup(grdAramaSorgulamaView->viewport()->mapToGlobal(yer));
-    });
+    grdAramaSorgulamaView = panel::saltOkunurGrid(this, QStringLiteral("grdAramaSorgulamaView"), AramaGridDuzeni());
+    mmAramaSorgulama = panel::excelMenusu(this, grdAramaSorgulamaView, ppAramaSorgulama, QStringLiteral("ppAramaSorgulama"),
+                                          QStringLiteral("mmAramaSorgulama"), &hataBildir);
     connect(btnSorguGetir, &QPushButton::clicked, this, [this] { guvenli([this] { btnSorguGetirClick(); }); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(grdAramaSorgulamaView, 1);
+    panel::sayfaYerlesimi(this, ust, grdAramaSorgulamaView);
 }
 
 void TAramaSorgulamaSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }

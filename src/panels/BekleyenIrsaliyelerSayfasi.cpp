@@ -1,6 +1,5 @@
 #include "panels/BekleyenIrsaliyelerSayfasi.h"
 
-#include "common/grid/ExcelExport.h"
 #include "common/grid/GridView.h"
 #include "common/HataYakalayici.h"
 #include "core/ProgramDurumu.h"
@@ -8,11 +7,8 @@
 #include "db/Database.h"
 #include "panels/PanelAraclari.h"
 
-#include <QAction>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using panel::kolon;
 
@@ -40,33 +36,17 @@ TBekleyenIrsaliyelerSayfasi::TBekleyenIrsaliyelerSayfasi(const db::Database &db,
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnPlasiyerIrsaliye = new QPushButton(QStringLiteral("Yenile"), this);
-    btnPlasiyerIrsaliye->setObjectName(QStringLiteral("btnPlasiyerIrsaliye"));
-    btnPlasiyerIrsaliye->setMinimumSize(100, 30);
-    ust->addWidget(btnPlasiyerIrsaliye);
+    btnPlasiyerIrsaliye = panel::yukleDugmesi(this, ust, QStringLiteral("btnPlasiyerIrsaliye"), QStringLiteral("Yenile"));
     ust->addStretch(1);
 
-    grdIrsaliyeView = new GridView(this);
-    grdIrsaliyeView->setObjectName(QStringLiteral("grdIrsaliyeView"));
-    grdIrsaliyeView->setGridLayout(IrsaliyeGridDuzeni());
-    grdIrsaliyeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-    ppIrsaliye = new QMenu(this);
-    ppIrsaliye->setObjectName(QStringLiteral("ppIrsaliye"));
-    mmIrsaliyeExcel = ppIrsaliye->addAction(QStringLiteral("Excel'e Aktar"), this,
-                                            [this] { guvenli([this] { SaveToExcel(grdIrsaliyeView, this); }); });
-    mmIrsaliyeExcel->setObjectName(QStringLiteral("mmIrsaliyeExcel"));
-    grdIrsaliyeView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdIrsaliyeView, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &yer) { ppIrsaliye->popup(grdIrsaliyeView->viewport()->mapToGlobal(yer)); });
+    grdIrsaliyeView = panel::saltOkunurGrid(this, QStringLiteral("grdIrsaliyeView"), IrsaliyeGridDuzeni());
+    mmIrsaliyeExcel = panel::excelMenusu(this, grdIrsaliyeView, ppIrsaliye, QStringLiteral("ppIrsaliye"),
+                                         QStringLiteral("mmIrsaliyeExcel"), &hataBildir);
     connect(btnPlasiyerIrsaliye, &QPushButton::clicked, this, [this] { guvenli([this] { btnPlasiyerIrsaliyeClick(); }); });
     connect(grdIrsaliyeView, &QAbstractItemView::doubleClicked, this,
             [this] { guvenli([this] { grdIrsaliyeViewDblClick(); }); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(grdIrsaliyeView, 1);
+    panel::sayfaYerlesimi(this, ust, grdIrsaliyeView);
 }
 
 void TBekleyenIrsaliyelerSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }

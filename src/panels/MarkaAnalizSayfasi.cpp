@@ -9,11 +9,9 @@
 #include "panels/AnalizGrafigi.h"
 #include "panels/PanelAraclari.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -60,10 +58,7 @@ TMarkaAnalizSayfasi::TMarkaAnalizSayfasi(const db::Database &db, const Adlar &ad
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnGetir = new QPushButton(QStringLiteral("Getir"), this);
-    btnGetir->setObjectName(adlar.getir);
-    btnGetir->setMinimumSize(100, 30);
-    ust->addWidget(btnGetir);
+    btnGetir = panel::yukleDugmesi(this, ust, adlar.getir, QStringLiteral("Getir"));
     cmbBasAy = panel::ayKutusu(this, ust, adlar.basAy, QStringLiteral("Başlangıç"), 1);
     if (!adlar.plasiyer.isEmpty())
         cmbPlasiyer = panel::plasiyerKutusu(this, ust, adlar.plasiyer);
@@ -71,10 +66,7 @@ TMarkaAnalizSayfasi::TMarkaAnalizSayfasi(const db::Database &db, const Adlar &ad
     ust->addStretch(1);
 
     auto *solTaraf = new QWidget(this);
-    grdMarka = new GridView(solTaraf);
-    grdMarka->setObjectName(adlar.grid);
-    grdMarka->setGridLayout(MarkaGridDuzeni());
-    grdMarka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMarka = panel::saltOkunurGrid(solTaraf, adlar.grid, MarkaGridDuzeni());
     grdMarka->horizontalHeader()->setSectionsMovable(false);
     grdMarka->horizontalHeader()->setStretchLastSection(true);
     navigator = new GridNavigator(grdMarka, QStringLiteral("marka"), solTaraf);
@@ -94,19 +86,11 @@ TMarkaAnalizSayfasi::TMarkaAnalizSayfasi(const db::Database &db, const Adlar &ad
     splMarka->setStretchFactor(1, 2);
     splMarka->setSizes({450, 900});
 
-    ppMarka = new QMenu(this);
-    ppMarka->setObjectName(adlar.menu);
-    mmExcel = ppMarka->addAction(QStringLiteral("Excel'e Aktar"), this, [this] { guvenli([this] { ExcelAktar(); }); });
-    mmExcel->setObjectName(adlar.excel);
-    grdMarka->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdMarka, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &yer) { ppMarka->popup(grdMarka->viewport()->mapToGlobal(yer)); });
+    // The workbook carries the chart too.
+    mmExcel = panel::excelMenusu(this, grdMarka, ppMarka, adlar.menu, adlar.excel, &hataBildir, [this] { ExcelAktar(); });
     connect(btnGetir, &QPushButton::clicked, this, [this] { guvenli([this] { Getir(); }); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(splMarka, 1);
+    panel::sayfaYerlesimi(this, ust, splMarka);
 }
 
 void TMarkaAnalizSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }

@@ -1,6 +1,5 @@
 #include "panels/MusteriSiparisBakiyeSayfasi.h"
 
-#include "common/grid/ExcelExport.h"
 #include "common/grid/GridView.h"
 #include "common/HataYakalayici.h"
 #include "core/ProgramDurumu.h"
@@ -8,11 +7,8 @@
 #include "db/Database.h"
 #include "panels/PanelAraclari.h"
 
-#include <QAction>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using panel::kolon;
 
@@ -44,33 +40,15 @@ TMusteriSiparisBakiyeSayfasi::TMusteriSiparisBakiyeSayfasi(const db::Database &d
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnSiparisBakiye = new QPushButton(QStringLiteral("Yenile"), this);
-    btnSiparisBakiye->setObjectName(QStringLiteral("btnSiparisBakiye"));
-    btnSiparisBakiye->setMinimumSize(100, 30);
-    ust->addWidget(btnSiparisBakiye);
+    btnSiparisBakiye = panel::yukleDugmesi(this, ust, QStringLiteral("btnSiparisBakiye"), QStringLiteral("Yenile"));
     ust->addStretch(1);
 
-    grdSiparisBakiyeView = new GridView(this);
-    grdSiparisBakiyeView->setObjectName(QStringLiteral("grdSiparisBakiyeView"));
-    grdSiparisBakiyeView->setGridLayout(BakiyeGridDuzeni());
-    grdSiparisBakiyeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-    ppSiparisBakiye = new QMenu(this);
-    ppSiparisBakiye->setObjectName(QStringLiteral("ppSiparisBakiye"));
-    mmSiparisBakiyeExcel = ppSiparisBakiye->addAction(QStringLiteral("Excel'e Aktar"), this, [this] {
-        guvenli([this] { SaveToExcel(grdSiparisBakiyeView, this); });
-    });
-    mmSiparisBakiyeExcel->setObjectName(QStringLiteral("mmSiparisBakiyeExcel"));
-    grdSiparisBakiyeView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdSiparisBakiyeView, &QWidget::customContextMenuRequested, this, [this](const QPoint &yer) {
-        ppSiparisBakiye->popup(grdSiparisBakiyeView->viewport()->mapToGlobal(yer));
-    });
+    grdSiparisBakiyeView = panel::saltOkunurGrid(this, QStringLiteral("grdSiparisBakiyeView"), BakiyeGridDuzeni());
+    mmSiparisBakiyeExcel = panel::excelMenusu(this, grdSiparisBakiyeView, ppSiparisBakiye, QStringLiteral("ppSiparisBakiye"),
+                                              QStringLiteral("mmSiparisBakiyeExcel"), &hataBildir);
     connect(btnSiparisBakiye, &QPushButton::clicked, this, [this] { guvenli([this] { btnSiparisBakiyeClick(); }); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(grdSiparisBakiyeView, 1);
+    panel::sayfaYerlesimi(this, ust, grdSiparisBakiyeView);
 }
 
 void TMusteriSiparisBakiyeSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }

@@ -9,7 +9,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using panel::kolon;
 
@@ -39,22 +38,13 @@ TOnlineMusteriSayfasi::TOnlineMusteriSayfasi(const db::Database &db, const TProg
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnUpdate = new QPushButton(QStringLiteral("Yenile"), this);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    btnUpdate->setMinimumSize(100, 30);
-    ust->addWidget(btnUpdate);
+    btnUpdate = panel::yukleDugmesi(this, ust, QStringLiteral("btnUpdate"), QStringLiteral("Yenile"));
     ust->addStretch(1);
 
-    grdOnlineView = new GridView(this);
-    grdOnlineView->setObjectName(QStringLiteral("grdOnlineView"));
-    grdOnlineView->setGridLayout(OnlineGridDuzeni());
-    grdOnlineView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdOnlineView = panel::saltOkunurGrid(this, QStringLiteral("grdOnlineView"), OnlineGridDuzeni());
     connect(btnUpdate, &QPushButton::clicked, this, [this] { guvenli([this] { btnUpdateClick(); }); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(grdOnlineView, 1);
+    panel::sayfaYerlesimi(this, ust, grdOnlineView);
 }
 
 void TOnlineMusteriSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }

@@ -1,12 +1,18 @@
 #include "panels/PanelAraclari.h"
 
+#include "common/grid/ExcelExport.h"
+#include "common/grid/GridView.h"
 #include "core/Clock.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace panel {
 
@@ -107,6 +113,49 @@ GridColumn tutarKolonu(const char *alan, const char *baslik, int genislik)
     c.summaryFormat = kToplam;
     c.summaryText = QStringLiteral("Toplam ");
     return c;
+}
+
+QPushButton *yukleDugmesi(QWidget *sayfa, QHBoxLayout *bar, const QString &ad, const QString &baslik)
+{
+    auto *d = new QPushButton(baslik, sayfa);
+    d->setObjectName(ad);
+    d->setMinimumSize(100, 30);
+    bar->addWidget(d);
+    return d;
+}
+
+GridView *saltOkunurGrid(QWidget *ebeveyn, const QString &ad, const GridLayout &duzen)
+{
+    auto *g = new GridView(ebeveyn);
+    g->setObjectName(ad);
+    g->setGridLayout(duzen);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+QAction *excelMenusu(QWidget *sayfa, GridView *grid, QMenu *&menu, const QString &menuAdi, const QString &eylemAdi,
+                     const std::function<void(const std::exception &)> *hata, std::function<void()> aktar)
+{
+    if (!aktar)
+        aktar = [grid, sayfa] { SaveToExcel(grid, sayfa); };
+    QMenu *m = menu = new QMenu(sayfa);
+    m->setObjectName(menuAdi);
+    QAction *eylem = m->addAction(QStringLiteral("Excel'e Aktar"), sayfa,
+                                  [hata, aktar = std::move(aktar)] { guvenli(aktar, *hata); });
+    eylem->setObjectName(eylemAdi);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, sayfa,
+                     [m, grid](const QPoint &yer) { m->popup(grid->viewport()->mapToGlobal(yer)); });
+    return eylem;
+}
+
+void sayfaYerlesimi(QWidget *sayfa, QHBoxLayout *bar, QWidget *govde)
+{
+    auto *ana = new QVBoxLayout(sayfa);
+    ana->setContentsMargins(0, 0, 0, 0);
+    if (bar)
+        ana->addLayout(bar);
+    ana->addWidget(govde, 1);
 }
 
 void guvenli(const std::function<void()> &is, const std::function<void(const std::exception &)> &hata)

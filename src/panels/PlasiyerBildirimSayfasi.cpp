@@ -1,15 +1,11 @@
 #include "panels/PlasiyerBildirimSayfasi.h"
 
-#include "common/grid/ExcelExport.h"
 #include "common/grid/GridView.h"
 #include "common/HataYakalayici.h"
 #include "db/Database.h"
 #include "panels/PanelAraclari.h"
 
-#include <QAction>
 #include <QHeaderView>
-#include <QMenu>
-#include <QVBoxLayout>
 
 GridLayout TPlasiyerBildirimSayfasi::BildirimGridDuzeni()
 {
@@ -27,30 +23,18 @@ TPlasiyerBildirimSayfasi::TPlasiyerBildirimSayfasi(const db::Database &db, QWidg
     setObjectName(QStringLiteral("PlasiyerBildirimSayfasi"));
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
-    grdPlasiyerBildirimView = new GridView(this);
-    grdPlasiyerBildirimView->setObjectName(QStringLiteral("grdPlasiyerBildirimView"));
-    grdPlasiyerBildirimView->setGridLayout(BildirimGridDuzeni());
-    grdPlasiyerBildirimView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPlasiyerBildirimView = panel::saltOkunurGrid(this, QStringLiteral("grdPlasiyerBildirimView"), BildirimGridDuzeni());
     grdPlasiyerBildirimView->setFilterRowVisible(true, QStringLiteral("Veriyi Filtrelemek İçin Tıklayınız"));
     // A handful of notices: rows may measure their text and grow with it.
     grdPlasiyerBildirimView->setWordWrap(true);
     grdPlasiyerBildirimView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdPlasiyerBildirimView->horizontalHeader()->setStretchLastSection(true);
 
-    ppPlasiyerBildirim = new QMenu(this);
-    ppPlasiyerBildirim->setObjectName(QStringLiteral("ppPlasiyerBildirim"));
-    mmPlasiyerBildirim = ppPlasiyerBildirim->addAction(QStringLiteral("Excel'e Aktar"), this, [this] {
-        guvenli([this] { SaveToExcel(grdPlasiyerBildirimView, this); });
-    });
-    mmPlasiyerBildirim->setObjectName(QStringLiteral("mmPlasiyerBildirim"));
-    grdPlasiyerBildirimView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdPlasiyerBildirimView, &QWidget::customContextMenuRequested, this, [this](const QPoint &yer) {
-        ppPlasiyerBildirim->popup(grdPlasiyerBildirimView->viewport()->mapToGlobal(yer));
-    });
+    mmPlasiyerBildirim = panel::excelMenusu(this, grdPlasiyerBildirimView, ppPlasiyerBildirim,
+                                            QStringLiteral("ppPlasiyerBildirim"), QStringLiteral("mmPlasiyerBildirim"),
+                                            &hataBildir);
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addWidget(grdPlasiyerBildirimView, 1);
+    panel::sayfaYerlesimi(this, nullptr, grdPlasiyerBildirimView);
 }
 
 void TPlasiyerBildirimSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }

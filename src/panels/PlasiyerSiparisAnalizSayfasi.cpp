@@ -245,10 +245,7 @@ TPlasiyerSiparisAnalizSayfasi::TPlasiyerSiparisAnalizSayfasi(const db::Database 
     duzenleyici = [this](const QString &b, const QString &d, bool u) { return standartDuzenleyici(this, b, d, u); };
 
     auto *ust = new QHBoxLayout;
-    btnPAnalizGetir = new QPushButton(QStringLiteral("Getir"), this);
-    btnPAnalizGetir->setObjectName(QStringLiteral("btnPAnalizGetir"));
-    btnPAnalizGetir->setMinimumSize(100, 30);
-    ust->addWidget(btnPAnalizGetir);
+    btnPAnalizGetir = panel::yukleDugmesi(this, ust, QStringLiteral("btnPAnalizGetir"), QStringLiteral("Getir"));
     const QDate bugun = core::clock().today();
     dtPAnalizBas = panel::tarihKutusu(this, ust, QStringLiteral("dtPAnalizBas"), QStringLiteral("Başlangıç"), bugun);
     dtPAnalizBit = panel::tarihKutusu(this, ust, QStringLiteral("dtPAnalizBit"), QStringLiteral("Bitiş"), bugun);
@@ -301,10 +298,7 @@ TPlasiyerSiparisAnalizSayfasi::TPlasiyerSiparisAnalizSayfasi(const db::Database 
     connect(grdPSiparisView1->model(), &QAbstractItemModel::modelReset, this, [this] { duzenIste(); });
     connect(grdPSiparisView1->model(), &QAbstractItemModel::dataChanged, this, [this] { duzenIste(); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(splPSiparis, 1);
+    panel::sayfaYerlesimi(this, ust, splPSiparis);
 }
 
 void TPlasiyerSiparisAnalizSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }

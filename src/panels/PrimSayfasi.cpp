@@ -1,6 +1,5 @@
 #include "panels/PrimSayfasi.h"
 
-#include "common/grid/ExcelExport.h"
 #include "common/grid/GridView.h"
 #include "common/HataYakalayici.h"
 #include "core/Clock.h"
@@ -8,13 +7,10 @@
 #include "db/Database.h"
 #include "panels/PanelAraclari.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using panel::kolon;
 using panel::tutarKolonu;
@@ -38,10 +34,7 @@ TPrimSayfasi::TPrimSayfasi(const db::Database &db, const Adlar &adlar, QWidget *
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnGetir = new QPushButton(QStringLiteral("Getir"), this);
-    btnGetir->setObjectName(adlar.getir);
-    btnGetir->setMinimumSize(100, 30);
-    ust->addWidget(btnGetir);
+    btnGetir = panel::yukleDugmesi(this, ust, adlar.getir, QStringLiteral("Getir"));
     if (!adlar.plasiyer.isEmpty())
         cmbPlasiyer = panel::plasiyerKutusu(this, ust, adlar.plasiyer);
     const QDate bugun = core::clock().today();
@@ -49,24 +42,11 @@ TPrimSayfasi::TPrimSayfasi(const db::Database &db, const Adlar &adlar, QWidget *
     dtBit = panel::tarihKutusu(this, ust, adlar.bit, QStringLiteral("Bitiş"), QDate(bugun.year(), 12, 31));
     ust->addStretch(1);
 
-    grdPrim = new GridView(this);
-    grdPrim->setObjectName(adlar.grid);
-    grdPrim->setGridLayout(PrimGridDuzeni());
-    grdPrim->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-    ppPrim = new QMenu(this);
-    ppPrim->setObjectName(adlar.menu);
-    mmExcel = ppPrim->addAction(QStringLiteral("Excel'e Aktar"), this, [this] { guvenli([this] { SaveToExcel(grdPrim, this); }); });
-    mmExcel->setObjectName(adlar.excel);
-    grdPrim->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdPrim, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &yer) { ppPrim->popup(grdPrim->viewport()->mapToGlobal(yer)); });
+    grdPrim = panel::saltOkunurGrid(this, adlar.grid, PrimGridDuzeni());
+    mmExcel = panel::excelMenusu(this, grdPrim, ppPrim, adlar.menu, adlar.excel, &hataBildir);
     connect(btnGetir, &QPushButton::clicked, this, [this] { guvenli([this] { Getir(); }); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(grdPrim, 1);
+    panel::sayfaYerlesimi(this, ust, grdPrim);
 }
 
 void TPrimSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }

@@ -11,7 +11,6 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using panel::kolon;
 
@@ -41,26 +40,17 @@ TSanalPosRaporuSayfasi::TSanalPosRaporuSayfasi(const db::Database &db, const TPr
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnPlsSanalPos = new QPushButton(QStringLiteral("Getir"), this);
-    btnPlsSanalPos->setObjectName(QStringLiteral("btnPlsSanalPos"));
-    btnPlsSanalPos->setMinimumSize(100, 30);
-    ust->addWidget(btnPlsSanalPos);
+    btnPlsSanalPos = panel::yukleDugmesi(this, ust, QStringLiteral("btnPlsSanalPos"), QStringLiteral("Getir"));
     const QDate bugun = core::clock().today();
     dtsPlsSanalPOSBas = panel::tarihKutusu(this, ust, QStringLiteral("dtsPlsSanalPOSBas"), QStringLiteral("Başlangıç"), bugun);
     dtsPlsSanalPOSBit = panel::tarihKutusu(this, ust, QStringLiteral("dtsPlsSanalPOSBit"), QStringLiteral("Bitiş"), bugun);
     ust->addStretch(1);
 
-    grdPlsSanalPOSView = new GridView(this);
-    grdPlsSanalPOSView->setObjectName(QStringLiteral("grdPlsSanalPOSView"));
-    grdPlsSanalPOSView->setGridLayout(SanalPosGridDuzeni());
-    grdPlsSanalPOSView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPlsSanalPOSView = panel::saltOkunurGrid(this, QStringLiteral("grdPlsSanalPOSView"), SanalPosGridDuzeni());
     connect(btnPlsSanalPos, &QPushButton::clicked, this,
             [this] { panel::guvenli([this] { btnPlsSanalPosClick(); }, hataBildir); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(grdPlsSanalPOSView, 1);
+    panel::sayfaYerlesimi(this, ust, grdPlsSanalPOSView);
 }
 
 void TSanalPosRaporuSayfasi::btnPlsSanalPosClick()

@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 GridLayout TTahsilatIadeAnalizSayfasi::TahsilatAnalizGridDuzeni()
 {
@@ -46,18 +45,12 @@ TTahsilatIadeAnalizSayfasi::TTahsilatIadeAnalizSayfasi(const db::Database &db, c
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnTahsilatAnalizi = new QPushButton(QStringLiteral("Getir"), this);
-    btnTahsilatAnalizi->setObjectName(QStringLiteral("btnTahsilatAnalizi"));
-    btnTahsilatAnalizi->setMinimumSize(100, 30);
-    ust->addWidget(btnTahsilatAnalizi);
+    btnTahsilatAnalizi = panel::yukleDugmesi(this, ust, QStringLiteral("btnTahsilatAnalizi"), QStringLiteral("Getir"));
     cmbTahsilatAnalizBas = panel::ayKutusu(this, ust, QStringLiteral("cmbTahsilatAnalizBas"), QStringLiteral("Başlangıç"), 1);
     cmbTahsilatAnalizBit = panel::ayKutusu(this, ust, QStringLiteral("cmbTahsilatAnalizBit"), QStringLiteral("Bitiş"), 12);
     ust->addStretch(1);
 
-    grdTahsilatAnaliz = new GridView(this);
-    grdTahsilatAnaliz->setObjectName(QStringLiteral("grdTahsilatAnalizView"));
-    grdTahsilatAnaliz->setGridLayout(TahsilatAnalizGridDuzeni());
-    grdTahsilatAnaliz->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdTahsilatAnaliz = panel::saltOkunurGrid(this, QStringLiteral("grdTahsilatAnalizView"), TahsilatAnalizGridDuzeni());
     grdTahsilatAnaliz->horizontalHeader()->setSectionsMovable(false);
     grdTahsilatAnaliz->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
@@ -75,10 +68,7 @@ TTahsilatIadeAnalizSayfasi::TTahsilatIadeAnalizSayfasi(const db::Database &db, c
     connect(btnTahsilatAnalizi, &QPushButton::clicked, this,
             [this] { panel::guvenli([this] { btnTahsilatAnaliziClick(); }, hataBildir); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(splTahsilatAnaliz, 1);
+    panel::sayfaYerlesimi(this, ust, splTahsilatAnaliz);
 }
 
 void TTahsilatIadeAnalizSayfasi::btnTahsilatAnaliziClick()

@@ -1,6 +1,5 @@
 #include "panels/TahsilatListesiSayfasi.h"
 
-#include "common/grid/ExcelExport.h"
 #include "common/grid/GridView.h"
 #include "common/HataYakalayici.h"
 #include "core/Clock.h"
@@ -8,12 +7,9 @@
 #include "db/Database.h"
 #include "panels/PanelAraclari.h"
 
-#include <QAction>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using panel::kolon;
 
@@ -37,10 +33,7 @@ TTahsilatListesiSayfasi::TTahsilatListesiSayfasi(const db::Database &db, const T
     hataBildir = [](const std::exception &e) { hata::HataBildir(e); };
 
     auto *ust = new QHBoxLayout;
-    btnTahsilatGetir = new QPushButton(QStringLiteral("Getir"), this);
-    btnTahsilatGetir->setObjectName(QStringLiteral("btnTahsilatGetir"));
-    btnTahsilatGetir->setMinimumSize(100, 30);
-    ust->addWidget(btnTahsilatGetir);
+    btnTahsilatGetir = panel::yukleDugmesi(this, ust, QStringLiteral("btnTahsilatGetir"), QStringLiteral("Getir"));
     const QDate bugun = core::clock().today();
     dtTahsilatBas = panel::tarihKutusu(this, ust, QStringLiteral("dtTahsilatBas"), QStringLiteral("Başlangıç"), bugun);
     dtTahsilatBit = panel::tarihKutusu(this, ust, QStringLiteral("dtTahsilatBit"), QStringLiteral("Bitiş"), bugun);
@@ -50,29 +43,15 @@ TTahsilatListesiSayfasi::TTahsilatListesiSayfasi(const db::Database &db, const T
     ust->addWidget(btnTahsilatKayit);
     ust->addStretch(1);
 
-    grdUListesiView = new GridView(this);
-    grdUListesiView->setObjectName(QStringLiteral("grdUListesiView"));
-    grdUListesiView->setGridLayout(TahsilatGridDuzeni());
-    grdUListesiView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-    ppTahsilatListesi = new QMenu(this);
-    ppTahsilatListesi->setObjectName(QStringLiteral("ppTahsilatListesi"));
-    mmTahsilatListesi = ppTahsilatListesi->addAction(QStringLiteral("Excel'e Aktar"), this,
-                                                     [this] { guvenli([this] { SaveToExcel(grdUListesiView, this); }); });
-    mmTahsilatListesi->setObjectName(QStringLiteral("mmTahsilatListesi"));
-    grdUListesiView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdUListesiView, &QWidget::customContextMenuRequested, this, [this](const QPoint &yer) {
-        ppTahsilatListesi->popup(grdUListesiView->viewport()->mapToGlobal(yer));
-    });
+    grdUListesiView = panel::saltOkunurGrid(this, QStringLiteral("grdUListesiView"), TahsilatGridDuzeni());
+    mmTahsilatListesi = panel::excelMenusu(this, grdUListesiView, ppTahsilatListesi, QStringLiteral("ppTahsilatListesi"),
+                                           QStringLiteral("mmTahsilatListesi"), &hataBildir);
     connect(btnTahsilatGetir, &QPushButton::clicked, this, [this] { guvenli([this] { btnTahsilatGetirClick(); }); });
     connect(btnTahsilatKayit, &QPushButton::clicked, this, [this] { guvenli([this] { btnTahsilatKayitClick(); }); });
     connect(grdUListesiView, &QAbstractItemView::doubleClicked, this,
             [this] { guvenli([this] { grdUListesiViewDblClick(); }); });
 
-    auto *ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->addLayout(ust);
-    ana->addWidget(grdUListesiView, 1);
+    panel::sayfaYerlesimi(this, ust, grdUListesiView);
 }
 
 void TTahsilatListesiSayfasi::guvenli(const std::function<void()> &is) { panel::guvenli(is, hataBildir); }
