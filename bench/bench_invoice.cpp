@@ -66,11 +66,9 @@ void prepare(const QString &dataDir, int lines)
         say(QStringLiteral("invoice: reusing %1").arg(dataDir));
         return;
     }
-    QDir(dataDir).removeRecursively();
-    QDir().mkpath(dataDir);
     companydb::DemoOptions options;
     options.quiet = true;
-    companydb::generateDemoData(dataDir, options);
+    marker.uret(options);
     const db::Database db = companydb::openFolder(dataDir);
     const Fatura f = ilkFatura(db);
     const db::Params no{{QStringLiteral("NO"), f.no}, {QStringLiteral("C"), companydb::kDemoDealerCode}};

@@ -51,12 +51,9 @@ void prepare(const QString &dataDir, int invoices, int lines)
     }
     QElapsedTimer t;
     t.start();
-    QDir(dataDir).removeRecursively();
-    QDir().mkpath(dataDir);
     companydb::DemoOptions options;
     options.quiet = true;
-    companydb::generateDemoData(dataDir, options);
-    companydb::openFolder(dataDir).close(); // the current schema first
+    marker.uret(options);
 
     sqlite::Connection db(QDir(dataDir).filePath(companydb::companyFileName()));
     sqlite::Statement attach(db, QStringLiteral("ATTACH DATABASE ?1 AS erp"));
